@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace orv::cli {
+
+/// Exit codes shared by every command.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitProblems = 1; // the command ran and found problems
+inline constexpr int kExitUsage = 2;    // bad arguments or unreadable input
+
+/// `check-set FILE...`: the set-file linter. `args` excludes the command name.
+int RunCheckSet(const QStringList& args, QTextStream& out, QTextStream& err);
+
+} // namespace orv::cli

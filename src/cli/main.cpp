@@ -1,0 +1,45 @@
+#include "cli/commands.h"
+#include "orvanta_version.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+void PrintUsage(QTextStream& out)
+{
+  out << "Usage: orvanta-cli COMMAND [ARGUMENTS]\n"
+         "\n"
+         "Commands:\n"
+         "  check-set FILE...   check date-set files and explain every line the program ignores\n"
+         "  --version           print the version\n"
+         "  --help              print this help\n";
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+  QCoreApplication app(argc, argv);
+  QTextStream out(stdout);
+  QTextStream err(stderr);
+  QStringList args = QCoreApplication::arguments().mid(1);
+  if (args.isEmpty()) {
+    PrintUsage(err);
+    return orv::cli::kExitUsage;
+  }
+  const QString command = args.takeFirst();
+  if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
+    PrintUsage(out);
+    return orv::cli::kExitOk;
+  }
+  if (command == QLatin1String("--version")) {
+    out << ORVANTA_DISPLAY_NAME " " ORVANTA_VERSION "\n";
+    return orv::cli::kExitOk;
+  }
+  if (command == QLatin1String("check-set"))
+    return orv::cli::RunCheckSet(args, out, err);
+  err << "orvanta-cli: unknown command \"" << command << "\" (see orvanta-cli --help)\n";
+  return orv::cli::kExitUsage;
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+// The records into which parameterised rule keys are parsed once, when a set is
+// loaded, and the occurrence record that evaluation produces. Records are plain
+// values: they own their key strings and carry no behaviour.
+
+#include "engine/calendarmath.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace orv {
+
+struct TKzlFont;    // a scheme element's look; defined with the cell appearance
+struct TDateSetInfo; // one date-set file of the catalogue
+
+/// The part every rule record begins with.
+struct TGenericEventInfo {
+  int kind = 0;  // [1, 6]
+  QString key;   // the complete key exactly as written in the file
+};
+
+/// A weekday of a month ("WDM").
+struct TWDMDateInfo : TGenericEventInfo {
+  int weekday = 1;         // [1, 7] ISO
+  int order = 1;           // 1..5 from the start, -1..-5 from the end
+  int month = 0;           // [1, 12], 0 = every month
+  bool fullWeeksOnly = false;
+};
+
+/// An event repeating every N days, weeks, months or years ("CD", "CD.WDM").
+struct TRecurringDateInfo : TGenericEventInfo {
+  TDateTime start = 0;
+  bool startIsWeekdayOfMonth = false; // the "CD.WDM" form
+  int startWeekday = 0;               // [1, 7], "CD.WDM" only
+  int startOrder = 0;                 // signed, "CD.WDM" only
+  int period = 1;                     // >= 1
+  int unit = 0;                       // 0 days, 1 weeks, 2 months, 3 years
+  std::uint8_t weekdayMask = 0;       // bit (w - 1) = ISO weekday w; with unit 1
+  bool hasEnd = true;
+  TDateTime end = 0;
+};
+
+/// Display flags of periodical events.
+enum TPeriodicalFlags : std::uint16_t {
+  pfListDisplayMask = 0x3, // 0 every day, 1 only on the current date, 2 current, first and last day
+  pfCalendarEveryDay = 4,  // show every day in the calendar even where the list hides it
+  pfApplyFormats = 8,      // apply the periodical formats
+  pfReverseCount = 16,     // count the days in reverse order
+};
+
+/// An event lasting several days, once, yearly or monthly ("PED").
+struct TPeriodicalDateInfo : TGenericEventInfo {
+  int repeat = 0;            // 0 once, 1 yearly, 2 monthly
+  int durationKind = 0;      // 0 number of days, 1 up to an end date, 2 up to the end of the month
+  std::uint16_t flags = 0;   // TPeriodicalFlags
+  int duration = 0;          // days, with durationKind 0
+  int startDay = 0, startMonth = 0, startYear = 0; // absolute values
+  int endDay = 0, endMonth = 0, endYear = 0;       // absolute values; 0 when absent
+};
+
+/// A fixed or Easter-relative date that moves off certain weekdays ("MDS").
+struct TMovableSingleDateInfo : TGenericEventInfo {
+  TDateTime base = 0;  // instantiated for one year at load time
+  int conditionFirst = 1; // [1, 7]; the range wraps past Sunday when last < first
+  int conditionLast = 1;  // [1, 7]
+  int target = 1;         // [1, 7]
+  int direction = 0;      // 0 previous, 1 next
+  bool onlyWhenMoved = false;
+};
+
+/// "MDD": a second condition and target after the first.
+struct TMovableDoubleDateInfo : TMovableSingleDateInfo {
+  int conditionFirst2 = 1;
+  int conditionLast2 = 1;
+  int target2 = 1;
+  int direction2 = 0;
+};
+
+/// A date that moves to a weekday of a month when it falls on a given weekday order
+/// of its own month ("MDR.WDM").
+struct TMovableRelativeDateInfo : TGenericEventInfo {
+  TDateTime base = 0;
+  bool baseMeetsCondition = false; // computed at load time
+  int targetWeekday = 1;           // [1, 7]
+  int targetOrder = 1;             // signed
+  int targetMonth = 1;             // [1, 12]
+  int targetYear = 1;
+};
+
+/// An anniversary counted from its first year ("PDC").
+struct TCelebrationDateInfo : TGenericEventInfo {
+  TDateTime date = 0;   // the first occurrence, year included
+  int format = 0;       // absolute value of the stored number; 0 = default format
+};
+
+/// One occurrence of a periodical rule covering a date.
+struct TPeriodicalEventParams {
+  TDateTime start = 0;
+  int currentDay = 1;   // 1 = first day
+  int totalDays = 0;
+  std::uint16_t flags = 0;
+};
+
+/// Mode bits of an occurrence.
+enum TEventModeBits : std::uint8_t { emList = 1, emCalendar = 2 };
+
+/// One occurrence of an event on a date.
+struct TEventRecord {
+  QString text;                              // display text, formats applied
+  QString key;                               // empty for today, weekend moves and plug-in entries
+  std::uint16_t dayType = 0;                 // the flag of its kind
+  std::vector<const TDateSetInfo*> sources;  // not owned
+  QStringList countries;                     // "Country" of the common sets carrying the same text
+  std::uint8_t mode = emList | emCalendar;   // TEventModeBits
+  std::shared_ptr<const TKzlFont> listLook;     // plug-in occurrences only
+  std::shared_ptr<const TKzlFont> calendarLook; // plug-in occurrences only
+};
+
+/// Every record vector of one loaded set.
+struct TSetRules {
+  std::vector<TWDMDateInfo> weekdayOfMonth;
+  std::vector<TRecurringDateInfo> recurring;
+  std::vector<TPeriodicalDateInfo> periodical;
+  std::vector<TMovableSingleDateInfo> movableSingle;
+  std::vector<TMovableDoubleDateInfo> movableDouble;
+  std::vector<TMovableRelativeDateInfo> movableRelative;
+  std::vector<TCelebrationDateInfo> celebration;
+
+  void Clear()
+  {
+    *this = TSetRules{};
+  }
+  [[nodiscard]] std::size_t Size() const noexcept
+  {
+    return weekdayOfMonth.size() + recurring.size() + periodical.size() + movableSingle.size() +
+           movableDouble.size() + movableRelative.size() + celebration.size();
+  }
+};
+
+} // namespace orv
