@@ -169,6 +169,23 @@ int TIniFile::SectionLine(QStringView section) const
   return s ? s->line : 0;
 }
 
+std::vector<TIniFile::TSectionDump> TIniFile::Dump() const
+{
+  std::vector<TSectionDump> out;
+  for (const TSection& section : m_sections) {
+    TSectionDump dump{.name = section.name, .line = section.line};
+    for (const TLine& line : section.lines) {
+      const QString trimmed = line.raw.trimmed();
+      if (line.isEntry)
+        dump.entries.push_back({line.key, line.value, line.number});
+      else if (!trimmed.isEmpty() && !trimmed.startsWith(u';'))
+        dump.unparsed.emplace_back(line.number, line.raw);
+    }
+    out.push_back(std::move(dump));
+  }
+  return out;
+}
+
 bool TIniFile::ValueExists(QStringView section, QStringView key) const
 {
   const TSection* s = Find(section);

@@ -29,6 +29,14 @@ public:
     int line = 0; // 1-based line in the parsed text; 0 for entries added in memory
   };
 
+  /// A section as parsed, for tools that must see every line (the set linter).
+  struct TSectionDump {
+    QString name;
+    int line = 0;
+    std::vector<TEntry> entries;
+    std::vector<std::pair<int, QString>> unparsed; // lines that are no entry, comment or blank
+  };
+
   TIniFile();
 
   /// Parses decoded text. Never fails: every line is either a section, an entry or
@@ -52,6 +60,10 @@ public:
   [[nodiscard]] std::vector<TEntry> SectionEntries(QStringView section) const;
   /// 1-based line of the section's header; 0 when absent or added in memory.
   [[nodiscard]] int SectionLine(QStringView section) const;
+
+  /// Every section in file order, duplicates included; the lines before the first
+  /// section come first under an empty name.
+  [[nodiscard]] std::vector<TSectionDump> Dump() const;
 
   [[nodiscard]] bool ValueExists(QStringView section, QStringView key) const;
   [[nodiscard]] QString ReadString(QStringView section, QStringView key, const QString& def = {}) const;
