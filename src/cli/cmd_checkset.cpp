@@ -1,15 +1,77 @@
 #include "cli/commands.h"
 
+#include "engine/setlint.h"
+
 namespace orv::cli {
+namespace {
+
+const char* TypeName(TSetType type)
+{
+  switch (type) {
+  case TSetType::Common: return "common";
+  case TSetType::Personal: return "personal";
+  case TSetType::Extended: return "additional";
+  }
+  return "";
+}
+
+void Print(const TSetLintReport& r, QTextStream& out)
+{
+  out << r.path << "\n";
+  out << "  type: " << TypeName(*r.type) << ", encoding: " << (r.utf8 ? "UTF-8" : "ANSI code page") << "\n";
+  for (const auto& [key, value] : r.header)
+    out << "  " << key << ": " << value << "\n";
+  for (const auto& [section, counts] : r.rulesPerSection) {
+    int total = 0;
+    QStringList parts;
+    for (const auto& [form, n] : counts) {
+      total += n;
+      parts << QStringLiteral("%1 %2").arg(form).arg(n);
+    }
+    out << "  [" << section << "] " << total << (total == 1 ? " rule" : " rules");
+    if (!parts.isEmpty())
+      out << ": " << parts.join(QStringLiteral(", "));
+    out << "\n";
+  }
+  if (r.celebrationFormats > 0)
+    out << "  [CelebrationFormats] " << r.celebrationFormats << " formats\n";
+  for (const TSetProblem& p : r.problems) {
+    out << "  " << (p.ignored ? "ignored" : "warning");
+    if (p.line > 0)
+      out << " line " << p.line;
+    if (!p.section.isEmpty())
+      out << " [" << p.section << "]";
+    if (!p.key.isEmpty())
+      out << " \"" << p.key << "\"";
+    out << ": " << p.detail << "\n";
+  }
+  out << "  " << r.IgnoredCount() << " ignored, " << r.WarningCount() << (r.WarningCount() == 1 ? " warning" : " warnings")
+      << "\n";
+}
+
+} // namespace
 
 int RunCheckSet(const QStringList& args, QTextStream& out, QTextStream& err)
 {
-  Q_UNUSED(out);
   if (args.isEmpty()) {
-    err << "orvanta-cli check-set: no file given\n";
+    err << "orvanta-cli check-set: no file given (usage: orvanta-cli check-set FILE...)\n";
     return kExitUsage;
   }
-  return kExitOk;
+  int result = kExitOk;
+  for (const QString& path : args) {
+    const TSetLintReport report = LintSetFile(path);
+    if (!report.readable) {
+      err << "orvanta-cli check-set: " << path << ": " << report.error << "\n";
+      result = kExitUsage;
+      continue;
+    }
+    Print(report, out);
+    if (report.IgnoredCount() > 0 && result == kExitOk)
+      result = kExitProblems;
+  }
+  out.flush();
+  err.flush();
+  return result;
 }
 
 } // namespace orv::cli

@@ -1,0 +1,55 @@
+#include "cli/commands.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace orv::cli {
+namespace {
+
+struct CliRun {
+  int code;
+  QString out, err;
+};
+
+CliRun CheckSet(const QStringList& args)
+{
+  QString out, err;
+  QTextStream o(&out), e(&err);
+  const int code = RunCheckSet(args, o, e);
+  return {code, out, err};
+}
+
+TEST(CheckSetCommand, ExitCodes)
+{
+  QTemporaryDir dir;
+  const auto write = [&](const char* name, const QByteArray& bytes) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+  };
+  const QString clean = write("clean.cdt", "[DatesInfo]\r\nName=Clean\r\nCountry=X\r\n[National]\r\n01.01=New Year\r\n"
+                                           "WDM.7.-1=Last Sunday\r\n");
+  const QString faulty = write("faulty.cdt", "[DatesInfo]\r\nName=Faulty\r\n[National]\r\n1.1=New Year\r\n");
+
+  const CliRun ok = CheckSet({clean});
+  EXPECT_EQ(ok.code, kExitOk);
+  EXPECT_TRUE(ok.out.contains(QStringLiteral("[National] 2 rules: S 1, WDM 1"))) << ok.out.toStdString();
+  EXPECT_TRUE(ok.out.contains(QStringLiteral("Name: Clean")));
+
+  const CliRun bad = CheckSet({clean, faulty});
+  EXPECT_EQ(bad.code, kExitProblems);
+  EXPECT_TRUE(bad.out.contains(QStringLiteral("ignored line 4 [National] \"1.1\""))) << bad.out.toStdString();
+
+  const CliRun unreadable = CheckSet({faulty, dir.filePath(QStringLiteral("missing.cdt"))});
+  EXPECT_EQ(unreadable.code, kExitUsage);
+  EXPECT_TRUE(unreadable.err.contains(QStringLiteral("missing.cdt")));
+
+  EXPECT_EQ(CheckSet({}).code, kExitUsage);
+}
+
+} // namespace
+} // namespace orv::cli
