@@ -1,0 +1,117 @@
+#include "settings/languagelist.h"
+
+#include "platform/localeid.h"
+#include "platform/textencoding.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+
+namespace orv {
+namespace {
+
+const QString kInfoSection = QStringLiteral("LangFileInfo");
+
+} // namespace
+
+QString DefaultLanguageName()
+{
+  return QStringLiteral("__Default English");
+}
+
+QString LanguageDisplayName(const QString& englishName, const QString& nativeName)
+{
+  if (englishName.isEmpty())
+    return nativeName;
+  if (nativeName.isEmpty())
+    return englishName;
+  return englishName + QStringLiteral(" | ") + nativeName;
+}
+
+std::optional<TIniFile> OpenLanguageFile(const QString& path, bool* utf8)
+{
+  // Read once and decide the encoding on the same bytes, so a file replaced between
+  // the test and the read cannot be decoded the wrong way. Opened read-only: the
+  // program never writes language files.
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    return std::nullopt;
+  const bool isUtf8 = IsUtf8Bytes(bytes, kInfoSection);
+  if (utf8)
+    *utf8 = isUtf8;
+  return TIniFile::FromBytes(bytes, isUtf8 ? TEncoding::Utf8 : TEncoding::Ansi);
+}
+
+std::optional<TLanguageInfo> ReadLanguageInfo(const QString& path)
+{
+  TLanguageInfo info;
+  const std::optional<TIniFile> ini = OpenLanguageFile(path, &info.utf8);
+  if (!ini)
+    return std::nullopt;
+  info.englishName = ini->ReadString(kInfoSection, QStringLiteral("LangNameEng")).trimmed();
+  info.nativeName = ini->ReadString(kInfoSection, QStringLiteral("LangName")).trimmed();
+  info.id = ParseLanguageId(ini->ReadString(kInfoSection, QStringLiteral("LangID"), QStringLiteral("0")));
+  info.path = path;
+  return info;
+}
+
+TUnicodeStringLanguageInfo BuildLanguageList(const QString& folder)
+{
+  TUnicodeStringLanguageInfo list;
+  const QDir dir(folder);
+  if (folder.isEmpty() || !dir.exists())
+    return list;
+  QStringList names = dir.entryList({QStringLiteral("*")}, QDir::Files | QDir::Hidden);
+  std::sort(names.begin(), names.end()); // code-unit order: the same on every system
+  for (const QString& name : names) {
+    if (!name.endsWith(QStringLiteral(".lng"), Qt::CaseInsensitive))
+      continue;
+    const std::optional<TLanguageInfo> info = ReadLanguageInfo(dir.absoluteFilePath(name));
+    if (!info)
+      continue;
+    const QString displayName = LanguageDisplayName(info->englishName, info->nativeName);
+    if (displayName.isEmpty())
+      continue;
+    list.try_emplace(displayName, *info);
+  }
+  return list;
+}
+
+std::optional<TLanguageInfo> FindLanguageByFile(const TUnicodeStringLanguageInfo& list, const QString& path)
+{
+  if (path.isEmpty())
+    return std::nullopt;
+  const QString wanted = QDir::cleanPath(path);
+  for (const auto& [name, info] : list) {
+    if (QDir::cleanPath(info.path) == wanted)
+      return info;
+  }
+  return std::nullopt;
+}
+
+std::optional<TLanguageInfo> FindLanguageById(const TUnicodeStringLanguageInfo& list, int id)
+{
+  if (id == 0)
+    return std::nullopt;
+  for (const auto& [name, info] : list) {
+    if (info.id == id)
+      return info;
+  }
+  return std::nullopt;
+}
+
+std::optional<TLanguageInfo> ChooseStartupLanguage(const TUnicodeStringLanguageInfo& list, bool firstRun,
+                                                   int systemLanguageId, const QString& languageFileName)
+{
+  if (firstRun) {
+    if (std::optional<TLanguageInfo> byId = FindLanguageById(list, systemLanguageId))
+      return byId;
+  }
+  return FindLanguageByFile(list, languageFileName);
+}
+
+} // namespace orv
