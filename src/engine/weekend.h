@@ -59,13 +59,13 @@ inline constexpr int kDayOff = 2;
 /// Appends the occurrences of moved days on `date`, one per move in order: on a
 /// `from` date kind 8 (day type 1) with the text `movedToWorkingDay` and %0 = the
 /// `to` date; on a `to` date kind 9 (day type 2) with `movedToDayOff` and %0 = the
-/// `from` date; the dates in the locale's short format; mode 3, no key, no source.
-/// Texts that come out blank are not appended.
+/// `from` date; the dates in the locale's short format; texts trimmed; mode 3, no
+/// key, no source. Texts that come out blank are not appended.
 void MoveOccurrences(TDateTime date, std::span<const TMoveWeekendItem> moves,
                      const TDisplayTextSettings& texts, std::vector<TEventRecord>& out);
 
-/// The text of one moved-day occurrence as MoveOccurrences builds it (for the moving
-/// dialogs): `to` true gives the day-off text for a move's `to` date.
+/// The text of one moved-day occurrence as MoveOccurrences builds it, trimmed (also
+/// for the moving dialogs): `to` true gives the day-off text for a move's `to` date.
 [[nodiscard]] QString MoveOccurrenceText(const TMoveWeekendItem& move, bool to,
                                          const TDisplayTextSettings& texts);
 
