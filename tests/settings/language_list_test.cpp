@@ -23,10 +23,10 @@ TEST(LanguageDisplayName, CombinesTheNamesThatAreGiven)
     QString english, native, expected;
   };
   const TCase cases[] = {
-    {"both", "Russian", "Русский", "Russian | Русский"},
-    {"English only", "Russian", "", "Russian"},
-    {"native only", "", "Русский", "Русский"},
-    {"neither", "", "", ""},
+      {"both", "Russian", "Русский", "Russian | Русский"},
+      {"English only", "Russian", "", "Russian"},
+      {"native only", "", "Русский", "Русский"},
+      {"neither", "", "", ""},
   };
   for (const TCase& c : cases)
     EXPECT_EQ(LanguageDisplayName(c.english, c.native), c.expected) << c.name;
@@ -49,8 +49,8 @@ TEST(BuildLanguageList, ListsNamedLngFilesFirstFileKeepingAName)
   EXPECT_FALSE(alpha.utf8);
 
   const TLanguageInfo& beta = list.at("Бета");
-  EXPECT_EQ(beta.id, 0x0422); // blanks around the digits are ignored
-  EXPECT_TRUE(beta.utf8);     // byte-order mark
+  EXPECT_EQ(beta.id, 0x0422);                 // blanks around the digits are ignored
+  EXPECT_TRUE(beta.utf8);                     // byte-order mark
   EXPECT_TRUE(list.at("Gamma | Гамма").utf8); // "Encoding" declaration
   EXPECT_EQ(list.at("Gamma | Гамма").id, 0);  // "junk"
   EXPECT_EQ(list.at("Delta").id, 0);          // the file must not carry its own "0x"
@@ -93,16 +93,16 @@ TEST(ChooseStartupLanguage, FirstRunByLocaleLaterBySavedFile)
     QString expectedPath; // empty: built-in English
   };
   const TCase cases[] = {
-    // Two files say 0x0419: "Aaa Russian" sorts before "Alpha" although its file comes last.
-    {"first run, two matches", true, 0x0419, "", ListFile("z_sorts_first.lng")},
-    {"first run, one match", true, 0x0422, "", ListFile("b_native_only.lng")},
-    {"first run, no match", true, 0x0411, "", ""},
-    {"first run, unknown locale", true, 0, "", ""},
-    {"first run, no match falls back to the saved file", true, 0x0411, ListFile("c_both.lng"),
-     ListFile("c_both.lng")},
-    {"later run ignores the locale", false, 0x0419, ListFile("c_both.lng"), ListFile("c_both.lng")},
-    {"later run, saved file gone", false, 0x0419, ListFile("gone.lng"), ""},
-    {"later run, nothing saved", false, 0x0419, "", ""},
+      // Two files say 0x0419: "Aaa Russian" sorts before "Alpha" although its file comes last.
+      {"first run, two matches", true, 0x0419, "", ListFile("z_sorts_first.lng")},
+      {"first run, one match", true, 0x0422, "", ListFile("b_native_only.lng")},
+      {"first run, no match", true, 0x0411, "", ""},
+      {"first run, unknown locale", true, 0, "", ""},
+      {"first run, no match falls back to the saved file", true, 0x0411, ListFile("c_both.lng"),
+       ListFile("c_both.lng")},
+      {"later run ignores the locale", false, 0x0419, ListFile("c_both.lng"), ListFile("c_both.lng")},
+      {"later run, saved file gone", false, 0x0419, ListFile("gone.lng"), ""},
+      {"later run, nothing saved", false, 0x0419, "", ""},
   };
   for (const TCase& c : cases) {
     const auto chosen = ChooseStartupLanguage(list, c.firstRun, c.systemId, c.savedFile);
