@@ -27,11 +27,11 @@ struct TListRangeSettings {
 };
 
 struct TContainerSettings {
-  int viewMode = vmYearly;   // another value requests no calendar range
-  int displayedYear = 0;     // the shown period; 0 = the year and month of today
-  int displayedMonth = 1;    // [1, 12]
-  TListRangeSettings datesList;  // "EventListParameters", "Limitations"
-  TListRangeSettings popupList;  // the same keys in the ".PopupWindow" sections
+  int viewMode = vmYearly;      // another value requests no calendar range
+  int displayedYear = 0;        // the shown period; 0 = the year and month of today
+  int displayedMonth = 1;       // [1, 12]
+  TListRangeSettings datesList; // "EventListParameters", "Limitations"
+  TListRangeSettings popupList; // the same keys in the ".PopupWindow" sections
 
   // Per-kind switches of "Limitations" ("Format", "Marker"), indexed by kind 0..7.
   std::array<bool, kRuleKindCount> format{true, true, true, true, true, true, true, true};

@@ -13,7 +13,7 @@ namespace orv {
 struct TDateRange {
   bool needsComputing = true; // cleared only when every day of the range was evaluated
   TDateTime first = 0;
-  TDateTime last = 0;         // inclusive
+  TDateTime last = 0; // inclusive
   // Only dates with at least one occurrence have an entry.
   std::map<TDateTime, std::vector<TEventRecord>> events;
 

@@ -15,8 +15,11 @@ constexpr int kProgressTestEvery = 10; // days between tests of the progress del
 
 TEventsContainer::TEventsContainer(std::unique_ptr<IDayEvaluator> dates, TContainerSettings settings,
                                    TProgressCallback progress, TDoneCallback done, TTodayFunction today)
-    : m_settings(settings), m_progress(std::move(progress)), m_done(std::move(done)), m_today(std::move(today)),
-      m_dates(std::move(dates))
+    : m_settings(settings)
+    , m_progress(std::move(progress))
+    , m_done(std::move(done))
+    , m_today(std::move(today))
+    , m_dates(std::move(dates))
 {
   if (!m_today)
     m_today = SystemToday;
@@ -146,7 +149,8 @@ int TEventsContainer::Run(TDateTime today)
     }
     range.needsComputing = false;
   }
-  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  const auto elapsed =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
   m_busy.store(false);
   return static_cast<int>(elapsed.count());
 }

@@ -92,8 +92,8 @@ private:
   std::atomic<bool> m_stopping{false};
   std::atomic<long long> m_progressDelay{200};
   TContainerSettings m_settings;
-  std::vector<TDateRange> m_ranges;   // written only by the holder of m_busy
-  std::vector<TRequest> m_pending;    // guarded by m_lock
+  std::vector<TDateRange> m_ranges; // written only by the holder of m_busy
+  std::vector<TRequest> m_pending;  // guarded by m_lock
   std::mutex m_lock;
   std::condition_variable_any m_wake;
   TProgressCallback m_progress;

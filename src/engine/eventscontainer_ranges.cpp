@@ -69,8 +69,8 @@ void AddRequestedRange(std::vector<TDateRange>& list, TDateTime first, TDateTime
   list.push_back(std::move(added));
 }
 
-std::vector<TDateRange> RequestedRanges(const TContainerSettings& settings, TDateTime today, int year, int month,
-                                        int fromYear, int fromMonth)
+std::vector<TDateRange> RequestedRanges(const TContainerSettings& settings, TDateTime today, int year,
+                                        int month, int fromYear, int fromMonth)
 {
   std::vector<TDateRange> list;
   const auto add = [&list](std::optional<TSpan> span) {

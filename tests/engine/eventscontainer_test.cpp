@@ -70,7 +70,10 @@ struct TFakeState {
 
 class TFakeEvaluator final : public IDayEvaluator {
 public:
-  explicit TFakeEvaluator(std::shared_ptr<TFakeState> state) : m_state(std::move(state)) {}
+  explicit TFakeEvaluator(std::shared_ptr<TFakeState> state)
+      : m_state(std::move(state))
+  {
+  }
   ~TFakeEvaluator() override
   {
     std::lock_guard g(m_state->m);
@@ -142,20 +145,67 @@ TContainerSettings OtherViewMode()
 }
 
 const TRangeCase kRangeCases[] = {
-  {"YearlyViewIsTheYear", {}, 2017, 1, 0, 0, {{EncodeDate(2017, 1, 1), EncodeDate(2017, 12, 31)}}},
-  {"YearlyViewFromAnEarlierYear", {}, 2017, 1, 2015, 0, {{EncodeDate(2015, 1, 1), EncodeDate(2017, 12, 31)}}},
-  {"MonthlyViewIsTheMonth", Monthly(false), 2017, 2, 0, 0, {{EncodeDate(2017, 2, 1), EncodeDate(2017, 2, 28)}}},
-  {"MonthlyViewFromAnEarlierMonth", Monthly(false), 2017, 3, 2016, 11, {{EncodeDate(2016, 11, 1), EncodeDate(2017, 3, 31)}}},
-  // The list of the current year covers the whole year and swallows the month.
-  {"MonthlyListInTheCurrentYearWidensToTheYear", Monthly(true), 2016, 3, 0, 0,
-   {{EncodeDate(2016, 1, 1), EncodeDate(2016, 12, 31)}}},
-  {"MonthlyListInAnotherYearIsTheMonth", Monthly(true), 2017, 3, 0, 0, {{EncodeDate(2017, 3, 1), EncodeDate(2017, 3, 31)}}},
-  {"LimitedListInAnotherYearAddsARangeAroundToday", LimitedList(), 2017, 1, 0, 0,
-   {{EncodeDate(2017, 1, 1), EncodeDate(2017, 12, 31)}, {EncodeDate(2016, 4, 21), EncodeDate(2016, 5, 11)}}},
-  {"LimitedListInsideTheShownYearIsDropped", LimitedList(), 2016, 1, 0, 0, {{EncodeDate(2016, 1, 1), EncodeDate(2016, 12, 31)}}},
-  {"OtherViewModeRequestsNothing", OtherViewMode(), 2017, 1, 0, 0, {}},
-  {"YearOutsideTheCalendarRequestsNothing", {}, 10000, 1, 0, 0, {}},
-  {"FromYearAfterTheYearRequestsNoViewRange", {}, 2017, 1, 2018, 0, {{EncodeDate(2017, 1, 1), EncodeDate(2017, 12, 31)}}},
+    {"YearlyViewIsTheYear", {}, 2017, 1, 0, 0, {{EncodeDate(2017, 1, 1), EncodeDate(2017, 12, 31)}}},
+    {"YearlyViewFromAnEarlierYear",
+     {},
+     2017,
+     1,
+     2015,
+     0,
+     {{EncodeDate(2015, 1, 1), EncodeDate(2017, 12, 31)}}},
+    {"MonthlyViewIsTheMonth",
+     Monthly(false),
+     2017,
+     2,
+     0,
+     0,
+     {{EncodeDate(2017, 2, 1), EncodeDate(2017, 2, 28)}}},
+    {"MonthlyViewFromAnEarlierMonth",
+     Monthly(false),
+     2017,
+     3,
+     2016,
+     11,
+     {{EncodeDate(2016, 11, 1), EncodeDate(2017, 3, 31)}}},
+    // The list of the current year covers the whole year and swallows the month.
+    {"MonthlyListInTheCurrentYearWidensToTheYear",
+     Monthly(true),
+     2016,
+     3,
+     0,
+     0,
+     {{EncodeDate(2016, 1, 1), EncodeDate(2016, 12, 31)}}},
+    {"MonthlyListInAnotherYearIsTheMonth",
+     Monthly(true),
+     2017,
+     3,
+     0,
+     0,
+     {{EncodeDate(2017, 3, 1), EncodeDate(2017, 3, 31)}}},
+    {"LimitedListInAnotherYearAddsARangeAroundToday",
+     LimitedList(),
+     2017,
+     1,
+     0,
+     0,
+     {{EncodeDate(2017, 1, 1), EncodeDate(2017, 12, 31)},
+      {EncodeDate(2016, 4, 21), EncodeDate(2016, 5, 11)}}},
+    {"LimitedListInsideTheShownYearIsDropped",
+     LimitedList(),
+     2016,
+     1,
+     0,
+     0,
+     {{EncodeDate(2016, 1, 1), EncodeDate(2016, 12, 31)}}},
+    {"OtherViewModeRequestsNothing", OtherViewMode(), 2017, 1, 0, 0, {}},
+    {"YearOutsideTheCalendarRequestsNothing", {}, 10000, 1, 0, 0, {}},
+    {"FromYearAfterTheYearRequestsNoViewRange",
+     {},
+     2017,
+     1,
+     2018,
+     0,
+     {{EncodeDate(2017, 1, 1), EncodeDate(2017, 12, 31)}}},
 };
 
 class RequestedRangesTest : public ::testing::TestWithParam<TRangeCase> {};
@@ -227,11 +277,12 @@ protected:
   static std::pair<TDateTime, TDateTime> Year(int y) { return {EncodeDate(y, 1, 1), EncodeDate(y, 12, 31)}; }
 
   std::shared_ptr<TFakeState> state = std::make_shared<TFakeState>();
-  std::unique_ptr<TEventsContainer> container;
   std::mutex m;
   std::condition_variable cv;
   std::vector<std::pair<int, bool>> progress;
   std::vector<int> doneResults;
+  // Last, so that its worker stops before the callbacks' targets above are gone.
+  std::unique_ptr<TEventsContainer> container;
 };
 
 TEST_F(EventsContainerTest, AddModeComputesEachDayOnceAndNothingTheSecondTime)
@@ -276,7 +327,8 @@ TEST_F(EventsContainerTest, ReplaceModeKeepsEqualRangesAndDropsTheOthers)
   monthly.viewMode = vmMonthly;
   container->SetSettings(monthly);
   EXPECT_GE(container->Compute(2017, 3, TComputeMode::Replace), 0);
-  EXPECT_EQ(Spans(), (std::vector<std::pair<TDateTime, TDateTime>>{{EncodeDate(2017, 3, 1), EncodeDate(2017, 3, 31)}}));
+  EXPECT_EQ(Spans(), (std::vector<std::pair<TDateTime, TDateTime>>{
+                         {EncodeDate(2017, 3, 1), EncodeDate(2017, 3, 31)}}));
   EXPECT_EQ(state->Calls(), 365u + 31);
   EXPECT_EQ(container->EventsOf(EncodeDate(2017, 6, 1)), nullptr);
 }
@@ -289,7 +341,8 @@ TEST_F(EventsContainerTest, YearZeroTakesTheDisplayedPeriod)
   s.displayedMonth = 2;
   Make(s);
   container->Compute(0, 0, TComputeMode::Add);
-  EXPECT_EQ(Spans(), (std::vector<std::pair<TDateTime, TDateTime>>{{EncodeDate(2019, 2, 1), EncodeDate(2019, 2, 28)}}));
+  EXPECT_EQ(Spans(), (std::vector<std::pair<TDateTime, TDateTime>>{
+                         {EncodeDate(2019, 2, 1), EncodeDate(2019, 2, 28)}}));
 }
 
 TEST_F(EventsContainerTest, EventsOfReturnsStoredOccurrencesOnlyForDatesThatHaveThem)
@@ -321,14 +374,14 @@ struct TFilterCase {
 };
 
 const TFilterCase kFilterCases[] = {
-  {"FormattedKind", Event("a", ekPersonalEvent), true, false, false, false, true},
-  {"MarkedKindWithAMarker", Event("a", ekPersonalEvent), false, true, true, false, true},
-  {"MarkedKindWithoutAMarker", Event("a", ekPersonalEvent), false, true, false, false, false},
-  {"KindOff", Event("a", ekPersonalEvent), false, false, true, false, false},
-  {"PluginForTheCalendar", Event("p", ekPlugin, emCalendar), false, false, false, false, true},
-  {"PluginForTheListOnly", Event("p", ekPlugin, emList), true, true, true, true, false},
-  {"WorkingDayMoveWithHint", Event("w", ekWorkingDayMove), false, false, false, true, true},
-  {"DayOffMoveWithoutHint", Event("w", ekDayOffMove), true, true, true, false, false},
+    {"FormattedKind", Event("a", ekPersonalEvent), true, false, false, false, true},
+    {"MarkedKindWithAMarker", Event("a", ekPersonalEvent), false, true, true, false, true},
+    {"MarkedKindWithoutAMarker", Event("a", ekPersonalEvent), false, true, false, false, false},
+    {"KindOff", Event("a", ekPersonalEvent), false, false, true, false, false},
+    {"PluginForTheCalendar", Event("p", ekPlugin, emCalendar), false, false, false, false, true},
+    {"PluginForTheListOnly", Event("p", ekPlugin, emList), true, true, true, true, false},
+    {"WorkingDayMoveWithHint", Event("w", ekWorkingDayMove), false, false, false, true, true},
+    {"DayOffMoveWithoutHint", Event("w", ekDayOffMove), true, true, true, false, false},
 };
 
 class FilterForCalendarTest : public ::testing::TestWithParam<TFilterCase> {};
