@@ -1,0 +1,121 @@
+#pragma once
+
+// TDates, the root of the date engine: the catalogue of date-set files (which sets
+// exist in the dates folder, which are selected, the loaded rules of the selected
+// ones) and the per-date evaluation of those rules. It shows nothing itself:
+// problems go to a message callback, and the dates folder, the stored selection and
+// the evaluation settings come in from the caller.
+
+#include "engine/dateset.h"
+#include "engine/dayevaluator.h"
+#include "engine/enginesettings.h"
+#include "engine/plugindates.h"
+#include "engine/ruletests.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace orv {
+
+/// Where the catalogue finds its sets and their stored selection.
+struct TCatalogueSource {
+  QString datesFolder;
+  /// Whether the settings mark `fileName` (name with extension, no folder) as
+  /// selected in the selection section of `type`. Empty: nothing is selected.
+  std::function<bool(TSetType type, const QString& fileName)> isSelected;
+};
+
+enum class TDatesMessageCode {
+  CannotAccessFile, // language section "Messages", key "33"; %0 = the path
+  FileNotFound,     // a fixed English text
+};
+
+/// A message for the user. `text` is the built-in English wording with the path
+/// filled in; a receiver that has the language texts may build its own from `code`.
+struct TDatesMessage {
+  TDatesMessageCode code = TDatesMessageCode::CannotAccessFile;
+  QString path;
+  QString text;
+};
+using TDatesMessageSink = std::function<void(const TDatesMessage&)>;
+
+class TDates final : public IDayEvaluator {
+public:
+  explicit TDates(TEngineSettings settings = {}, TCatalogueSource source = {}, TDatesMessageSink messages = {});
+  TDates(const TDates&) = delete;
+  TDates& operator=(const TDates&) = delete;
+
+  [[nodiscard]] TEngineSettings& Settings() noexcept { return m_settings; }
+  [[nodiscard]] const TEngineSettings& Settings() const noexcept { return m_settings; }
+  void SetCatalogueSource(TCatalogueSource source) { m_source = std::move(source); }
+  void SetMessageSink(TDatesMessageSink sink) { m_messages = std::move(sink); }
+  /// Not owned; null (the default) means no plug-in dates.
+  void SetPluginDates(const IPluginDates* plugins) noexcept { m_plugins = plugins; }
+
+  // --- Catalogue -------------------------------------------------------------
+
+  [[nodiscard]] TUnicodeStringDateSetInfoMap& Catalogue(TSetType type) noexcept;
+  [[nodiscard]] const TUnicodeStringDateSetInfoMap& Catalogue(TSetType type) const noexcept;
+
+  /// Rebuilds the three catalogues from the dates folder, loading the selected sets
+  /// for the displayed year. The selection comes from the catalogue source when
+  /// `fromSettings`, else each file keeps the selection it had (matched by path).
+  /// A set found again under the same path keeps its TDateSetInfo object, so
+  /// occurrences pointing at it stay valid.
+  void Rescan(bool fromSettings, bool unloadFirst);
+
+  /// Opens the set's file when it is not open and, when the set is selected, reads
+  /// its key lists, rules and formats. False when the file cannot be read (with a
+  /// message) or, with `checkName`, when its "Name" is empty or already in `type`'s
+  /// catalogue.
+  bool LoadSet(TSetType type, TDateSetInfo& set, bool checkName);
+
+  /// Closes the file and drops key lists, rules and formats; the header stays.
+  static void UnloadSet(TDateSetInfo& set);
+  void UnloadAll();
+
+  /// The set named `name`, created empty when absent.
+  TDateSetInfo& SetByName(TSetType type, const QString& name);
+  [[nodiscard]] bool HasSetNamed(TSetType type, const QString& name) const;
+
+  /// Selects (loads) or unselects (unloads) a listed set. Selecting a set whose file
+  /// is gone reports "File "…" not found." and leaves it unselected. Returns the
+  /// resulting selected flag; the caller recomputes the events.
+  bool SelectSet(TSetType type, TDateSetInfo& set, bool on);
+
+  // --- Evaluation ------------------------------------------------------------
+
+  void EventsOfDate(TDateTime date, std::vector<TEventRecord>& out) override;
+  [[nodiscard]] std::uint16_t DayFlags(TDateTime date, std::uint8_t mode) override;
+  void SetToday(TDateTime today) override { m_settings.today = today; }
+
+  /// Appends the occurrences of the entry `key` (any letter case) of the section of
+  /// `kind` in `set`: one per event text of the value, turned into an anniversary
+  /// text with `celebration` or a periodical text with `params`. With `merge`, a
+  /// text equal (ignoring case) to a common holiday already appended adds the set's
+  /// country to that one instead. `date` is the evaluated date.
+  void EmitByKey(const TDateSetInfo& set, int kind, const QString& key, TDateTime date,
+                 std::vector<TEventRecord>& out, bool merge, std::uint8_t mode = emList | emCalendar,
+                 const TCelebrationDateInfo* celebration = nullptr,
+                 const TPeriodicalEventParams* params = nullptr) const;
+
+private:
+  struct TEmit;
+  void Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventRecord>& out) const;
+  void RuleScan(const TDateSetInfo& set, int kind, TDateTime date, const TDateKeys& keys, std::size_t first,
+                std::vector<TEventRecord>& out, bool merge) const;
+  [[nodiscard]] bool AnyOccurrence(const TDateSetInfo& set, int kind, TDateTime date, const TDateKeys& keys,
+                                   std::uint8_t mode) const;
+  void Report(TDatesMessageCode code, const QString& path) const;
+
+  TEngineSettings m_settings;
+  TCatalogueSource m_source;
+  TDatesMessageSink m_messages;
+  const IPluginDates* m_plugins = nullptr;
+  std::array<TUnicodeStringDateSetInfoMap, 3> m_catalogues; // common, personal, extended
+};
+
+} // namespace orv

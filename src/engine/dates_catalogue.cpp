@@ -1,0 +1,201 @@
+#include "engine/dates.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace orv {
+
+namespace {
+
+constexpr std::array<TSetType, 3> kTypes{TSetType::Common, TSetType::Personal, TSetType::Extended};
+
+std::size_t Index(TSetType type) { return static_cast<std::size_t>(type); }
+
+/// The entries of one section slot indexed by case-folded key; the first entry of a
+/// key wins, as INI lookups do.
+QHash<QString, TSetEntry> IndexEntries(const TIniFile& ini, QStringView section, const QStringList& keys)
+{
+  QHash<QString, TSetEntry> entries;
+  entries.reserve(keys.size());
+  for (const QString& key : keys)
+    entries.insert(key.toCaseFolded(), TSetEntry{key, ini.ReadString(section, key)});
+  return entries;
+}
+
+} // namespace
+
+TDates::TDates(TEngineSettings settings, TCatalogueSource source, TDatesMessageSink messages)
+  : m_settings(std::move(settings))
+  , m_source(std::move(source))
+  , m_messages(std::move(messages))
+{
+}
+
+TUnicodeStringDateSetInfoMap& TDates::Catalogue(TSetType type) noexcept { return m_catalogues[Index(type)]; }
+
+const TUnicodeStringDateSetInfoMap& TDates::Catalogue(TSetType type) const noexcept
+{
+  return m_catalogues[Index(type)];
+}
+
+void TDates::Report(TDatesMessageCode code, const QString& path) const
+{
+  if (!m_messages)
+    return;
+  TDatesMessage message{code, path, {}};
+  switch (code) {
+  case TDatesMessageCode::CannotAccessFile:
+    message.text = QStringLiteral("Could not access to the file \u201C%1\u201D.").arg(path);
+    break;
+  case TDatesMessageCode::FileNotFound:
+    message.text = QStringLiteral("File \"%1\" not found.").arg(path);
+    break;
+  }
+  m_messages(message);
+}
+
+void TDates::Rescan(bool fromSettings, bool unloadFirst)
+{
+  if (unloadFirst)
+    UnloadAll();
+  const QDir folder(m_source.datesFolder);
+  for (TSetType type : kTypes) {
+    TUnicodeStringDateSetInfoMap& catalogue = Catalogue(type);
+    TUnicodeStringDateSetInfoMap previous = std::move(catalogue);
+    catalogue.clear();
+
+    const QString extension = QString::fromLatin1(SetExtension(type));
+    // The name filter also returns longer extensions and, on some file systems,
+    // other letter cases; only the exact extension counts.
+    const QStringList files =
+      m_source.datesFolder.isEmpty()
+        ? QStringList{}
+        : folder.entryList({QStringLiteral("*") + extension}, QDir::Files | QDir::Readable | QDir::Hidden,
+                           QDir::Name);
+    for (const QString& fileName : files) {
+      if (SetTypeOfFileName(fileName.toStdString()) != type)
+        continue;
+      TDateSetInfo set;
+      set.path = folder.filePath(fileName);
+      set.type = type;
+      const auto old = std::find_if(previous.begin(), previous.end(),
+                                    [&](const auto& entry) { return entry.second.path == set.path; });
+      if (fromSettings)
+        set.selected = m_source.isSelected && m_source.isSelected(type, fileName);
+      else
+        set.selected = old != previous.end() && old->second.selected;
+
+      if (!LoadSet(type, set, true))
+        continue;
+      const QString info = QString::fromUtf16(kInfoSection);
+      set.name = set.ini->ReadString(info, u"Name");
+      set.lang = set.ini->ReadString(info, u"Lang");
+      set.country = set.ini->ReadString(info, u"Country");
+      if (!set.selected)
+        UnloadSet(set);
+
+      if (old != previous.end()) {
+        // Same file as before: reuse its object so that pointers to it stay valid.
+        auto node = previous.extract(old);
+        if (TDateSetInfo* reused = node.empty() ? nullptr : &node.mapped()) {
+          node.key() = set.name;
+          *reused = std::move(set);
+          catalogue.insert(std::move(node));
+        }
+      } else {
+        const QString name = set.name;
+        catalogue.emplace(name, std::move(set));
+      }
+    }
+  }
+}
+
+bool TDates::LoadSet(TSetType type, TDateSetInfo& set, bool checkName)
+{
+  if (!set.ini) {
+    auto opened = OpenSetFile(set.path);
+    if (!opened) {
+      Report(TDatesMessageCode::CannotAccessFile, set.path);
+      return false;
+    }
+    const QString name = opened->ini.ReadString(QString::fromUtf16(kInfoSection), u"Name");
+    if (checkName && (name.isEmpty() || HasSetNamed(type, name)))
+      return false;
+    set.utf8 = opened->utf8;
+    set.ini = std::move(opened->ini);
+    if (!set.selected)
+      return true;
+  }
+  // Start from empty lists: loading an already loaded set again (a new displayed
+  // year) must not add the rules twice.
+  set.type = type;
+  set.rules.Clear();
+  for (int slot = 0; slot < 3; ++slot) {
+    set.keys[static_cast<std::size_t>(slot)].clear();
+    set.entries[static_cast<std::size_t>(slot)].clear();
+  }
+  for (int slot = 0; slot < SlotCount(type); ++slot) {
+    const int kind = KindOfSlot(type, slot);
+    const QString section = QString::fromLatin1(KindInfo(kind).section);
+    const auto s = static_cast<std::size_t>(slot);
+    set.keys[s] = SectionKeyList(*set.ini, section);
+    set.entries[s] = IndexEntries(*set.ini, section, set.keys[s]);
+    ParseSectionRules(*set.ini, kind, m_settings.displayedYear, set.rules);
+  }
+  set.formats = ReadCelebrationFormats(*set.ini, true);
+  return true;
+}
+
+void TDates::UnloadSet(TDateSetInfo& set)
+{
+  set.rules.Clear();
+  for (std::size_t slot = 0; slot < 3; ++slot) {
+    set.keys[slot].clear();
+    set.entries[slot].clear();
+  }
+  set.formats = TCelebrationFormats{.local = true};
+  set.ini.reset();
+}
+
+void TDates::UnloadAll()
+{
+  for (auto& catalogue : m_catalogues)
+    for (auto& [name, set] : catalogue)
+      UnloadSet(set);
+}
+
+TDateSetInfo& TDates::SetByName(TSetType type, const QString& name)
+{
+  TDateSetInfo& set = Catalogue(type)[name];
+  if (set.name.isEmpty()) {
+    set.name = name;
+    set.type = type;
+  }
+  return set;
+}
+
+bool TDates::HasSetNamed(TSetType type, const QString& name) const { return Catalogue(type).contains(name); }
+
+bool TDates::SelectSet(TSetType type, TDateSetInfo& set, bool on)
+{
+  if (on && !QFileInfo::exists(set.path)) {
+    Report(TDatesMessageCode::FileNotFound, set.path);
+    on = false;
+  }
+  if (!on) {
+    set.selected = false;
+    UnloadSet(set);
+    return false;
+  }
+  set.selected = true;
+  if (!LoadSet(type, set, false)) {
+    set.selected = false;
+    UnloadSet(set);
+    return false;
+  }
+  return true;
+}
+
+} // namespace orv
