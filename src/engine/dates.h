@@ -44,7 +44,8 @@ using TDatesMessageSink = std::function<void(const TDatesMessage&)>;
 
 class TDates final : public IDayEvaluator {
 public:
-  explicit TDates(TEngineSettings settings = {}, TCatalogueSource source = {}, TDatesMessageSink messages = {});
+  explicit TDates(TEngineSettings settings = {}, TCatalogueSource source = {},
+                  TDatesMessageSink messages = {});
   TDates(const TDates&) = delete;
   TDates& operator=(const TDates&) = delete;
 

@@ -11,7 +11,10 @@ namespace {
 
 constexpr std::array<TSetType, 3> kTypes{TSetType::Common, TSetType::Personal, TSetType::Extended};
 
-std::size_t Index(TSetType type) { return static_cast<std::size_t>(type); }
+std::size_t Index(TSetType type)
+{
+  return static_cast<std::size_t>(type);
+}
 
 /// The entries of one section slot indexed by case-folded key; the first entry of a
 /// key wins, as INI lookups do.
@@ -27,13 +30,16 @@ QHash<QString, TSetEntry> IndexEntries(const TIniFile& ini, QStringView section,
 } // namespace
 
 TDates::TDates(TEngineSettings settings, TCatalogueSource source, TDatesMessageSink messages)
-  : m_settings(std::move(settings))
-  , m_source(std::move(source))
-  , m_messages(std::move(messages))
+    : m_settings(std::move(settings))
+    , m_source(std::move(source))
+    , m_messages(std::move(messages))
 {
 }
 
-TUnicodeStringDateSetInfoMap& TDates::Catalogue(TSetType type) noexcept { return m_catalogues[Index(type)]; }
+TUnicodeStringDateSetInfoMap& TDates::Catalogue(TSetType type) noexcept
+{
+  return m_catalogues[Index(type)];
+}
 
 const TUnicodeStringDateSetInfoMap& TDates::Catalogue(TSetType type) const noexcept
 {
@@ -69,11 +75,10 @@ void TDates::Rescan(bool fromSettings, bool unloadFirst)
     const QString extension = QString::fromLatin1(SetExtension(type));
     // The name filter also returns longer extensions and, on some file systems,
     // other letter cases; only the exact extension counts.
-    const QStringList files =
-      m_source.datesFolder.isEmpty()
-        ? QStringList{}
-        : folder.entryList({QStringLiteral("*") + extension}, QDir::Files | QDir::Readable | QDir::Hidden,
-                           QDir::Name);
+    const QStringList files = m_source.datesFolder.isEmpty()
+                                  ? QStringList{}
+                                  : folder.entryList({QStringLiteral("*") + extension},
+                                                     QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name);
     for (const QString& fileName : files) {
       if (SetTypeOfFileName(fileName.toStdString()) != type)
         continue;
@@ -176,7 +181,10 @@ TDateSetInfo& TDates::SetByName(TSetType type, const QString& name)
   return set;
 }
 
-bool TDates::HasSetNamed(TSetType type, const QString& name) const { return Catalogue(type).contains(name); }
+bool TDates::HasSetNamed(TSetType type, const QString& name) const
+{
+  return Catalogue(type).contains(name);
+}
 
 bool TDates::SelectSet(TSetType type, TDateSetInfo& set, bool on)
 {

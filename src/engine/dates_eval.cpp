@@ -110,7 +110,9 @@ void TDates::RuleScan(const TDateSetInfo& set, int kind, TDateTime date, const T
   const TSetRules& rules = set.rules;
   const int firstWeekday = m_settings.firstWeekday;
   const TEmit plain{set, kind, date, first, merge};
-  const auto emitRecord = [&](const QString& key) { Emit(plain, FindFolded(entries, key.toCaseFolded()), out); };
+  const auto emitRecord = [&](const QString& key) {
+    Emit(plain, FindFolded(entries, key.toCaseFolded()), out);
+  };
 
   for (const TWDMDateInfo& r : rules.weekdayOfMonth)
     if (MatchWeekdayOfMonth(r, kind, date, firstWeekday))
@@ -203,7 +205,8 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
       if (m_plugins)
         m_plugins->DateContent(date, emList | emCalendar, out);
       break;
-    default: break;
+    default:
+      break;
     }
   }
 

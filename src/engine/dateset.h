@@ -29,10 +29,10 @@ struct TSetEntry {
 struct TDateSetInfo {
   bool selected = false;
   bool utf8 = false;
-  QString path;    // dates folder + file name
-  QString name;    // "Name"
-  QString lang;    // "Lang"
-  QString country; // "Country"
+  QString path;                // dates folder + file name
+  QString name;                // "Name"
+  QString lang;                // "Lang"
+  QString country;             // "Country"
   std::optional<TIniFile> ini; // present only while the set is loaded
   TSetType type = TSetType::Common;
   /// The keys of each section slot of the type, in file order, each once.

@@ -43,7 +43,7 @@ struct TEngineSettings {
   /// Templates, celebration formats, names and the "Today" text.
   TDisplayTextSettings texts;
 
-  TDateTime today = 0; // the current date; the events container refreshes it
+  TDateTime today = 0;      // the current date; the events container refreshes it
   int displayedYear = 2000; // the year movable rules are instantiated for
 
   [[nodiscard]] std::uint16_t DayTypeFlag(int kind) const noexcept

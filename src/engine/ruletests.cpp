@@ -6,7 +6,10 @@ namespace orv {
 
 namespace {
 
-QString TwoDigits(int n) { return QString::number(n).rightJustified(2, u'0'); }
+QString TwoDigits(int n)
+{
+  return QString::number(n).rightJustified(2, u'0');
+}
 
 } // namespace
 
@@ -21,7 +24,8 @@ TDateKeys KeysOfDate(TDateTime date)
   keys.catholicFolded = QStringLiteral("rce.") + QString::number(day - DayNumber(CatholicEaster(ymd.year)));
   const TYmd julian = DecodeDate(JulianDate(date));
   keys.julianFolded = QStringLiteral("jcd.") + TwoDigits(julian.day) + u'.' + TwoDigits(julian.month);
-  keys.dayOfMonthFolded = QStringLiteral("pd.") + QString::number(IsoWeekday(date)) + u'.' + TwoDigits(ymd.day);
+  keys.dayOfMonthFolded =
+      QStringLiteral("pd.") + QString::number(IsoWeekday(date)) + u'.' + TwoDigits(ymd.day);
   keys.dayOfYearFolded = QStringLiteral("pd.") + QString::number(DayOfYear(date));
   return keys;
 }
@@ -49,7 +53,8 @@ bool MatchRecurring(const TRecurringDateInfo& rule, int kind, TDateTime date, in
   const int n = rule.period;
   bool periodOk = false;
   switch (rule.unit) {
-  case 0: return DaysBetween(rule.start, date) % n == 0;
+  case 0:
+    return DaysBetween(rule.start, date) % n == 0;
   case 1: {
     if ((rule.weekdayMask & (1u << (IsoWeekday(date) - 1))) == 0)
       return false;
@@ -66,7 +71,8 @@ bool MatchRecurring(const TRecurringDateInfo& rule, int kind, TDateTime date, in
     periodOk = (d.year - s.year) % n == 0 && d.month == s.month;
     break;
   }
-  default: return false;
+  default:
+    return false;
   }
   if (!periodOk)
     return false;
@@ -111,7 +117,10 @@ TDateTime ClampedDate(int year, int month, int day)
   return EncodeDate(year, month, std::min(day, DaysInMonth(year, month)));
 }
 
-bool MonthOk(int month) { return month >= 1 && month <= 12; }
+bool MonthOk(int month)
+{
+  return month >= 1 && month <= 12;
+}
 
 void OnceOccurrence(const TPeriodicalDateInfo& r, TDateTime date, TDateTime today, std::uint8_t mode,
                     std::vector<TPeriodicalOccurrence>& out)
@@ -200,10 +209,17 @@ void PeriodicalOccurrences(const TPeriodicalDateInfo& rule, int kind, TDateTime 
   if (rule.kind != kind || rule.startDay < 1)
     return;
   switch (rule.repeat) {
-  case 0: OnceOccurrence(rule, date, today, mode, out); break;
-  case 1: YearlyOccurrences(rule, date, today, mode, out); break;
-  case 2: MonthlyOccurrences(rule, date, today, mode, out); break;
-  default: break;
+  case 0:
+    OnceOccurrence(rule, date, today, mode, out);
+    break;
+  case 1:
+    YearlyOccurrences(rule, date, today, mode, out);
+    break;
+  case 2:
+    MonthlyOccurrences(rule, date, today, mode, out);
+    break;
+  default:
+    break;
   }
 }
 

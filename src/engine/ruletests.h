@@ -59,13 +59,14 @@ void PeriodicalOccurrences(const TPeriodicalDateInfo& rule, int kind, TDateTime 
 /// moved date, 2 when the base is not in the condition and `date` is the base
 /// (unless only shown when moved), else 0. A direction other than 0 or 1 counts as
 /// not moved.
-[[nodiscard]] int MovableTest(TDateTime base, int conditionFirst, int conditionLast, int target, int direction,
-                              bool onlyWhenMoved, TDateTime date) noexcept;
+[[nodiscard]] int MovableTest(TDateTime base, int conditionFirst, int conditionLast, int target,
+                              int direction, bool onlyWhenMoved, TDateTime date) noexcept;
 
 /// 0 no occurrence, 1 moved onto `date`, 2 on its unmoved base date.
 [[nodiscard]] int MatchMovableSingle(const TMovableSingleDateInfo& rule, int kind, TDateTime date) noexcept;
 [[nodiscard]] bool MatchMovableDouble(const TMovableDoubleDateInfo& rule, int kind, TDateTime date) noexcept;
-[[nodiscard]] bool MatchMovableRelative(const TMovableRelativeDateInfo& rule, int kind, TDateTime date) noexcept;
+[[nodiscard]] bool MatchMovableRelative(const TMovableRelativeDateInfo& rule, int kind,
+                                        TDateTime date) noexcept;
 
 /// True on every anniversary of the record's date from that date on (29 February
 /// only in leap years).

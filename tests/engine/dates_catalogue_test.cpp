@@ -19,11 +19,12 @@ protected:
   {
     TEngineSettings settings;
     settings.displayedYear = 2016;
-    dates = std::make_unique<TDates>(
-      settings,
-      TCatalogueSource{m_dir.path(),
-                       [this](TSetType type, const QString& file) { return stored.contains({type, file}); }},
-      [this](const TDatesMessage& m) { messages.push_back(m); });
+    dates = std::make_unique<TDates>(settings,
+                                     TCatalogueSource{m_dir.path(),
+                                                      [this](TSetType type, const QString& file) {
+                                                        return stored.contains({type, file});
+                                                      }},
+                                     [this](const TDatesMessage& m) { messages.push_back(m); });
   }
 
   QString Write(const QString& fileName, const QString& name, const QString& rules = {})
@@ -32,7 +33,7 @@ protected:
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(("[DatesInfo]\r\nName=" + name + "\r\nCountry=C-" + name + "\r\nLang=L-" + name + "\r\n" + rules)
-              .toUtf8());
+                .toUtf8());
     return path;
   }
   QStringList Names(TSetType type) const
@@ -188,7 +189,8 @@ TEST_F(DatesCatalogue, UnreadableFileIsReported)
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].code, TDatesMessageCode::CannotAccessFile);
   EXPECT_EQ(messages[0].path, set.path);
-  EXPECT_EQ(messages[0].text, QStringLiteral("Could not access to the file \u201C") + set.path + QStringLiteral("\u201D."));
+  EXPECT_EQ(messages[0].text,
+            QStringLiteral("Could not access to the file \u201C") + set.path + QStringLiteral("\u201D."));
 }
 
 TEST_F(DatesCatalogue, SetByNameAndUnloadAll)

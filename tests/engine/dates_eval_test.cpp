@@ -5,7 +5,10 @@
 namespace orv {
 namespace {
 
-constexpr TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+constexpr TDateTime D(int y, int m, int d)
+{
+  return EncodeDate(y, m, d);
+}
 
 /// The sets of tests/data/engine/eval, all selected, for 2016: Poland and Ukraine
 /// (common) share New Year in different letter case; "Mine" is a personal set.
@@ -16,9 +19,9 @@ protected:
     TEngineSettings settings;
     settings.displayedYear = 2016;
     settings.today = D(2016, 3, 12);
-    dates = std::make_unique<TDates>(
-      settings, TCatalogueSource{QStringLiteral(ORVANTA_TEST_DATA "/engine/eval"),
-                                 [](TSetType, const QString&) { return true; }});
+    dates =
+        std::make_unique<TDates>(settings, TCatalogueSource{QStringLiteral(ORVANTA_TEST_DATA "/engine/eval"),
+                                                            [](TSetType, const QString&) { return true; }});
     dates->Rescan(true, false);
   }
 
@@ -77,6 +80,9 @@ TEST_F(DatesEval, PriorityOrderDecidesTheKindOrder)
   EXPECT_EQ(TextsOf(D(2016, 2, 29)), (QStringList{"Leap birthday. Anniversary 16 years.", "Leap note"}));
   dates->Settings().commonPriority = {5, 4, 3, 2, 1, 0, 6, 7};
   EXPECT_EQ(TextsOf(D(2016, 2, 29)), (QStringList{"Leap note", "Leap birthday. Anniversary 16 years."}));
+  // A date of another year than the displayed one (a dates list reaching past the
+  // turn of the year) counts the years up to its own year.
+  EXPECT_EQ(TextsOf(D(2020, 2, 29)), QStringList{"Leap birthday. Anniversary 20 years."});
   // Not in leap-less years, not before the first one.
   EXPECT_TRUE(Events(D(2017, 2, 28)).empty());
   EXPECT_TRUE(Events(D(2017, 3, 1)).empty());
@@ -94,6 +100,14 @@ TEST_F(DatesEval, TodayComesAtThePlaceOfItsKind)
 
   dates->Settings().commonPriority = {1, 2, 3, 4, 5, 6, 7, 0};
   EXPECT_EQ(TextsOf(D(2016, 5, 1)), (QStringList{"Labour Day", "Spring Day", "Easter", "Picnic", "Today"}));
+}
+
+TEST_F(DatesEval, HandEditedPriorityListsEvaluateEachKindOnce)
+{
+  // A repeated kind, an entry the stored value did not give (-1) and a digit of no kind.
+  dates->SetToday(D(2016, 5, 1));
+  dates->Settings().commonPriority = {0, 0, -1, 9, 1, 1, 2, 4};
+  EXPECT_EQ(TextsOf(D(2016, 5, 1)), (QStringList{"Today", "Labour Day", "Spring Day", "Easter", "Picnic"}));
 }
 
 TEST_F(DatesEval, KindsSwitchedOffEverywhereAreNotEvaluated)
@@ -146,7 +160,7 @@ TEST_F(DatesEval, EventsAreAppendedAfterWhatOutHolds)
   out[0].dayType = 32;
   dates->EventsOfDate(D(2016, 1, 1), out);
   ASSERT_EQ(Texts(out), (QStringList{"new year", "NEW YEAR (Poland, Ukraine)"}))
-    << "nothing merges into records of an earlier call";
+      << "nothing merges into records of an earlier call";
 }
 
 TEST_F(DatesEval, WeekendMovesComeLast)
@@ -203,13 +217,13 @@ TEST_F(DatesEval, DayFlags)
     std::uint16_t flags;
   };
   const std::vector<TCase> cases = {
-    {"New Year, a Friday", D(2016, 1, 1), 32 | 1},
-    {"an entry without text still marks the day", D(2016, 1, 7), 128 | 1},
-    {"Labour Day and Easter on a Sunday, a personal event", D(2016, 5, 1), 32 | 64 | 256 | 2},
-    {"today inside the trip", D(2016, 3, 12), 16 | 256 | 2},
-    {"a trip day shown in the calendar", D(2016, 3, 11), 256 | 1},
-    {"leap day: note and birthday", D(2016, 2, 29), 256 | 512 | 1},
-    {"a quiet Wednesday", D(2016, 8, 3), 1},
+      {"New Year, a Friday", D(2016, 1, 1), 32 | 1},
+      {"an entry without text still marks the day", D(2016, 1, 7), 128 | 1},
+      {"Labour Day and Easter on a Sunday, a personal event", D(2016, 5, 1), 32 | 64 | 256 | 2},
+      {"today inside the trip", D(2016, 3, 12), 16 | 256 | 2},
+      {"a trip day shown in the calendar", D(2016, 3, 11), 256 | 1},
+      {"leap day: note and birthday", D(2016, 2, 29), 256 | 512 | 1},
+      {"a quiet Wednesday", D(2016, 8, 3), 1},
   };
   for (const TCase& c : cases)
     EXPECT_EQ(dates->DayFlags(c.date, emCalendar), c.flags) << c.name;

@@ -23,7 +23,8 @@ QString YearOfOccurrences(TDates& dates, int year)
     const TYmd ymd = DecodeDate(d);
     const QString iso = QDate(ymd.year, ymd.month, ymd.day).toString(Qt::ISODate);
     for (const TEventRecord& r : day)
-      text += iso + u'\t' + QString::number(KindOfDayTypeFlag(r.dayType).value_or(-1)) + u'\t' + r.text + u'\n';
+      text +=
+          iso + u'\t' + QString::number(KindOfDayTypeFlag(r.dayType).value_or(-1)) + u'\t' + r.text + u'\n';
   }
   return text;
 }
@@ -33,9 +34,8 @@ TEST(DatesGolden, OneRuleOfEachFormFor2016)
   TEngineSettings settings;
   settings.displayedYear = 2016;
   settings.today = EncodeDate(2000, 1, 1); // outside the year: no "Today" lines
-  TDates dates(settings, {QStringLiteral(ORVANTA_TEST_DATA "/engine/golden"), [](TSetType, const QString&) {
-                            return true;
-                          }});
+  TDates dates(settings, {QStringLiteral(ORVANTA_TEST_DATA "/engine/golden"),
+                          [](TSetType, const QString&) { return true; }});
   dates.Rescan(true, false);
   ASSERT_EQ(dates.Catalogue(TSetType::Common).size(), 1u);
   ASSERT_EQ(dates.Catalogue(TSetType::Personal).size(), 1u);
