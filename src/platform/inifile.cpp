@@ -35,32 +35,37 @@ TIniFile TIniFile::FromText(QStringView text)
 {
   TIniFile ini;
 
-  // Keep the file's own line break so a rewrite changes only what was changed.
-  if (const qsizetype nl = text.indexOf(u'\n'); nl >= 0)
-    ini.m_lineBreak = (nl > 0 && text[nl - 1] == u'\r') ? QStringLiteral("\r\n") : QStringLiteral("\n");
-  ini.m_endsWithBreak = text.isEmpty() || text.endsWith(u'\n');
-
+  // Lines end at CR LF, LF or a lone CR, as the files' Windows origin has it;
+  // each line keeps its own break so a rewrite changes only what was changed.
+  bool breakSeen = false;
   qsizetype pos = 0;
   int number = 0;
   const qsizetype size = text.size();
   while (pos < size) {
-    qsizetype end = text.indexOf(u'\n', pos);
-    if (end < 0)
-      end = size;
-    QStringView raw = text.sliced(pos, end - pos);
-    if (raw.endsWith(u'\r'))
-      raw.chop(1);
-    pos = end + 1;
+    qsizetype end = pos;
+    while (end < size && text[end] != u'\n' && text[end] != u'\r')
+      ++end;
+    const QStringView raw = text.sliced(pos, end - pos);
+    qsizetype next = end;
+    if (end < size)
+      next += (text[end] == u'\r' && end + 1 < size && text[end + 1] == u'\n') ? 2 : 1;
+    const QString eol = text.sliced(end, next - end).toString();
+    if (!breakSeen && !eol.isEmpty()) {
+      ini.m_lineBreak = eol;
+      breakSeen = true;
+    }
+    pos = next;
     ++number;
 
     const QStringView trimmed = raw.trimmed();
     if (trimmed.size() >= 2 && trimmed.front() == u'[' && trimmed.back() == u']') {
       ini.m_sections.push_back(TSection{.name = trimmed.sliced(1, trimmed.size() - 2).toString(),
                                         .headerRaw = raw.toString(),
+                                        .headerEol = eol,
                                         .line = number});
       continue;
     }
-    TLine line{.raw = raw.toString(), .number = number};
+    TLine line{.raw = raw.toString(), .eol = eol, .number = number};
     const qsizetype eq = trimmed.indexOf(u'=');
     if (!trimmed.isEmpty() && trimmed.front() != u';' && eq >= 0) {
       line.isEntry = true;
@@ -93,16 +98,34 @@ std::optional<TIniFile> TIniFile::LoadFile(const QString& path, TEncoding encodi
 
 QString TIniFile::ToText() const
 {
-  QStringList out;
+  // Every line gets its own break back; lines added in memory, and a last line
+  // read without a break that is no longer last, get the file's break.
+  struct Out { const QString* text; const QString* eol; bool added; };
+  std::vector<Out> lines;
+  std::vector<QString> built; // texts of modified entries, kept alive for the pointers
+  std::size_t modified = 0;
+  for (const TSection& section : m_sections)
+    for (const TLine& line : section.lines)
+      modified += line.modified ? 1 : 0;
+  built.reserve(modified);
   for (const TSection& section : m_sections) {
     if (section.hasHeader)
-      out << section.headerRaw;
-    for (const TLine& line : section.lines)
-      out << (line.modified ? line.key + u'=' + line.value : line.raw);
+      lines.push_back({&section.headerRaw, &section.headerEol, section.line == 0});
+    for (const TLine& line : section.lines) {
+      if (line.modified) {
+        built.push_back(line.key + u'=' + line.value);
+        lines.push_back({&built.back(), &line.eol, line.number == 0});
+      } else {
+        lines.push_back({&line.raw, &line.eol, line.number == 0});
+      }
+    }
   }
-  QString text = out.join(m_lineBreak);
-  if (!out.isEmpty() && m_endsWithBreak)
-    text += m_lineBreak;
+  QString text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    text += *lines[i].text;
+    const QString& eol = *lines[i].eol;
+    text += eol.isEmpty() && (i + 1 < lines.size() || lines[i].added) ? m_lineBreak : eol;
+  }
   return text;
 }
 
@@ -224,7 +247,6 @@ void TIniFile::WriteString(QStringView section, QStringView key, const QString& 
     if (!last.lines.empty() ? !isBlank(last.lines.back()) : last.hasHeader)
       last.lines.push_back(TLine{});
     m_sections.push_back(TSection{.name = section.toString(), .headerRaw = u'[' + section.toString() + u']'});
-    m_endsWithBreak = true;
     Reindex();
     s = &m_sections.back();
   }
@@ -245,7 +267,6 @@ void TIniFile::WriteString(QStringView section, QStringView key, const QString& 
   TLine line{.key = key.toString(), .value = value, .isEntry = true, .modified = true};
   s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
   s->Reindex();
-  m_endsWithBreak = true;
 }
 
 void TIniFile::WriteInteger(QStringView section, QStringView key, int value)

@@ -82,13 +82,15 @@ public:
   /// Removes every entry with that key from the section.
   void DeleteKey(QStringView section, QStringView key);
 
-  /// The line break used when writing: the one found in the parsed text, else CR LF.
+  /// The line break of lines added in memory: the first one found in the parsed
+  /// text, else CR LF. Lines read keep their own break, so mixed files round-trip.
   [[nodiscard]] const QString& LineBreak() const noexcept { return m_lineBreak; }
   void SetLineBreak(const QString& lineBreak) { m_lineBreak = lineBreak; }
 
 private:
   struct TLine {
     QString raw;     // the line as read, without its line break
+    QString eol;     // its own line break as read ("\r\n", "\n", "\r"); empty when added or last
     QString key;     // empty for ignored lines
     QString value;
     int number = 0;
@@ -98,6 +100,7 @@ private:
   struct TSection {
     QString name;
     QString headerRaw;
+    QString headerEol;
     int line = 0;
     bool hasHeader = true; // false only for the lines before the first section
     std::vector<TLine> lines;
@@ -112,7 +115,6 @@ private:
   std::vector<TSection> m_sections; // m_sections[0] holds the lines before the first header
   QHash<QString, int> m_sectionIndex; // case-folded name -> index of its first section
   QString m_lineBreak = QStringLiteral("\r\n");
-  bool m_endsWithBreak = true;
 };
 
 } // namespace orv

@@ -85,6 +85,19 @@ TEST(IniFile, WritingKeepsEverythingElse)
   EXPECT_EQ(ini.ReadString(u"New", u"Flag"), u"1");
 }
 
+TEST(IniFile, MixedLineBreaksRoundTrip)
+{
+  // Hand-edited files mix breaks; a lone CR ends a line as it does on Windows.
+  const QString source = QStringLiteral("[A]\r\nx=1\ny=2\rz=3\r\n[B]\nw=4");
+  TIniFile ini = TIniFile::FromText(source);
+  EXPECT_EQ(ini.ReadString(u"A", u"y"), u"2");
+  EXPECT_EQ(ini.ReadString(u"A", u"z"), u"3");
+  EXPECT_EQ(ini.ToText(), source);
+  ini.WriteString(u"B", u"v", QStringLiteral("5"));
+  EXPECT_EQ(ini.ToText(), QStringLiteral("[A]\r\nx=1\ny=2\rz=3\r\n[B]\nw=4\r\nv=5\r\n"));
+  EXPECT_EQ(ini.SectionEntries(u"B")[0].line, 6);
+}
+
 TEST(IniFile, NewFileUsesCrLf)
 {
   TIniFile ini;
