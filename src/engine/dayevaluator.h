@@ -36,6 +36,8 @@ protected:
   IDayEvaluator() = default;
   IDayEvaluator(const IDayEvaluator&) = default;
   IDayEvaluator& operator=(const IDayEvaluator&) = default;
+  IDayEvaluator(IDayEvaluator&&) = default;
+  IDayEvaluator& operator=(IDayEvaluator&&) = default;
 };
 
 } // namespace orv

@@ -23,7 +23,7 @@ TEventsContainer::TEventsContainer(std::unique_ptr<IDayEvaluator> dates, TContai
 {
   if (!m_today)
     m_today = SystemToday;
-  m_worker = std::jthread([this](std::stop_token stop) { WorkerLoop(stop); });
+  m_worker = std::jthread([this](const std::stop_token& stop) { WorkerLoop(stop); });
 }
 
 TEventsContainer::~TEventsContainer()
@@ -155,7 +155,7 @@ int TEventsContainer::Run(TDateTime today)
   return static_cast<int>(elapsed.count());
 }
 
-void TEventsContainer::WorkerLoop(std::stop_token stop)
+void TEventsContainer::WorkerLoop(const std::stop_token& stop)
 {
   std::unique_lock lock(m_lock);
   while (!stop.stop_requested()) {

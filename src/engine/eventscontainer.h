@@ -42,6 +42,8 @@ public:
   ~TEventsContainer();
   TEventsContainer(const TEventsContainer&) = delete;
   TEventsContainer& operator=(const TEventsContainer&) = delete;
+  TEventsContainer(TEventsContainer&&) = delete; // the worker holds `this`
+  TEventsContainer& operator=(TEventsContainer&&) = delete;
 
   /// Requests the ranges of the shown period (year 0: the displayed one) and computes
   /// what is new. Returns the elapsed milliseconds, -1 when cancelled, 0 when nothing
@@ -85,7 +87,7 @@ private:
   int ApplyAndRun(std::vector<TRequest> requests);
   int ApplyAndRunBusy(std::vector<TRequest> requests);
   int Run(TDateTime today);
-  void WorkerLoop(std::stop_token stop);
+  void WorkerLoop(const std::stop_token& stop);
 
   std::atomic<bool> m_busy{false};
   std::atomic<bool> m_goOn{false};
