@@ -1,7 +1,7 @@
 #pragma once
 
-// One language file found in the language folder (Part 5.3). The list of them is
-// owned by TSettings (Part 5.1) and built at its construction by the language code.
+// One language file found in the language folder. The list of them is
+// owned by TSettings and built at its construction by the language code.
 
 #include <QString>
 

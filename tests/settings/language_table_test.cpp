@@ -12,10 +12,10 @@ namespace orv {
 namespace {
 
 // Expands "a b c_1-c_3" into keys; a range varies the last number only.
-QStringList ExpandInventory(const QString& spec)
+QStringList ExpandInventory(const QString& inventory)
 {
   QStringList keys;
-  for (const QString& item : spec.split(u' ', Qt::SkipEmptyParts)) {
+  for (const QString& item : inventory.split(u' ', Qt::SkipEmptyParts)) {
     const qsizetype dash = item.indexOf(u'-');
     if (dash < 0) {
       keys.append(item);

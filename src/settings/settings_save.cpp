@@ -1,0 +1,65 @@
+// TSettings::Save: the sections in the order the file keeps them, then the file back to disk
+// in one atomic replacement.
+
+#include "settings/settings.h"
+#include "settings/settingssections.h"
+
+namespace orv {
+
+using namespace settings_io;
+
+bool TSettings::Save(bool atExit)
+{
+  if (m_files.readOnlyMedia || m_files.noWritePermission)
+    return false;
+  if (!OpenSettingsFile())
+    return false;
+  TIniFile& ini = *m_ini;
+  const auto out = [&ini](const QString& section) { return TSectionWriter(ini, section); };
+
+  const TSectionWriter program = out(QStringLiteral("Program"));
+  program.Value(kSaveOnExitKey, m_program.saveSettingsOnExit);
+  if (atExit && !m_program.saveSettingsOnExit)
+    return CloseSettingsFile(true); // the file differs only in that key
+
+  // From here on the file is UTF-8: an ANSI file gets "FileInfo"/"Encoding" and its
+  // whole text re-encoded, so every string value (and every line kept as it was)
+  // reads back the same under the declared encoding.
+  SwitchToUtf8();
+
+  VisitCalendarParameters(out(QStringLiteral("CalendarParameters")), m_calendar);
+  const TSectionWriter grid = out(m_calendarGrid.sectionName);
+  grid.Value(kViewModeKey, m_viewMode);
+  VisitCalendarGrid(grid, m_calendarGrid);
+  VisitEventList(out(kEventListSection), out(kListLimitsSection), m_eventList);
+  VisitPopupWindow(out(QStringLiteral("PopupWindow")), program, m_popupWindow);
+  VisitEventList(out(kEventListSection + kPopupSuffix), out(kListLimitsSection + kPopupSuffix),
+                 m_popupWindow.list);
+  VisitYearPanel(out(QStringLiteral("YearPanelParameters")), m_yearPanel);
+  VisitStatusBar(out(QStringLiteral("StatusBarParameters")), m_statusBar);
+  VisitFontScheme(out(QStringLiteral("FontScheme")), m_fontScheme);
+  VisitLimitations(out(kListLimitsSection), m_limitations);
+  VisitPriorities(out(QStringLiteral("Priorities")), m_priorities);
+  VisitDatesSets(out(QStringLiteral("DatesSets")), m_datesSets, m_files.userDefinedFolder);
+  VisitPlugins(out(QStringLiteral("Plugins")), m_plugins);
+  VisitExport(out(QStringLiteral("Export")), m_export);
+  VisitProgram(program, m_program);
+  SyncAutostartEntry();
+  VisitFormats(out(QStringLiteral("Formats")), m_dateFormats, m_periodicalFormats, m_statusBarFormats);
+  VisitSettingsPanel(out(QStringLiteral("SettingsPanelParameters")), m_settingsPanel);
+  for (const TSetType type : {TSetType::Common, TSetType::Personal, TSetType::Extended})
+    VisitSelection(out(QString::fromLatin1(SelectionSection(type))), SelectedSets(type));
+  VisitSelection(out(QStringLiteral("OVDPluginsSelected")), m_selectedPlugins);
+  VisitState(out(QStringLiteral("State")), m_state);
+  VisitCelebrationFormats(out(kCelebrationSection), m_celebrationFormats);
+  VisitEditEventDialog(out(QStringLiteral("EditEventDialogParameters")), m_editEventDialog);
+  VisitMoveWeekend(out(QStringLiteral("MoveWeekendParemeters")), out(QStringLiteral("MoveWeekend")),
+                   m_moveWeekend);
+
+  const bool written = CloseSettingsFile(true);
+  // The scheme is written here: SaveScheme(m_files.currentSchemeFile).
+  // The plug-in host then calls OVDSaveSettings of every enabled plug-in that exports it.
+  return written;
+}
+
+} // namespace orv
