@@ -22,7 +22,7 @@ inline constexpr char kAutostartFileName[] = "orvanta.desktop";
 /// The command-line switch that marks a start by the system.
 inline constexpr char kAutostartSwitch[] = "/autostart";
 
-/// One argument quoted for an Exec line (Desktop Entry Specification, "The Exec
+/// One argument quoted for an Exec line (Desktop Entry standard, "The Exec
 /// key"): enclosed in double quotes, with '"', '`', '$' and '\' escaped by a
 /// backslash and '%' doubled. The result is the argument as it stands in the Exec
 /// value after the string-level escapes have been removed; see EscapeDesktopString.

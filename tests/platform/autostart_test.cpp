@@ -1,5 +1,5 @@
 // The XDG autostart entry: where it lives, how the Exec line quotes the program's
-// path (Desktop Entry Specification 1.5, "The Exec key"), and writing, reading back
+// path (Desktop Entry standard 1.5, "The Exec key"), and writing, reading back
 // and removing the file.
 
 #include "platform/autostart.h"
