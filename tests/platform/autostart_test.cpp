@@ -105,7 +105,7 @@ TEST(Autostart, EveryPathComesBackAsOneArgument)
   }
 }
 
-TEST(Autostart, SplittingFollowsTheSpecification)
+TEST(Autostart, SplittingFollowsTheDesktopEntryRules)
 {
   EXPECT_EQ(SplitExecValue(QStringLiteral("prog  --a \"b c\" %U")), (QStringList{"prog", "--a", "b c"}));
   EXPECT_EQ(SplitExecValue(QStringLiteral("prog 100%%")), (QStringList{"prog", "100%"}));
