@@ -1,6 +1,6 @@
 #include "engine/displaytexts.h"
 
-#include "engine/displaytexts_expand.h"
+#include "engine/percenttemplate.h"
 
 #include <QDate>
 
@@ -57,7 +57,7 @@ QString FormatDateText(const TDisplayTextSettings& settings, QStringView tmpl, T
   const TNameLists& names = settings.names;
 
   // Regional names are the nominative (standalone) forms; "%a" is the declined one.
-  return detail::ExpandPercent(tmpl, [&](QChar token) -> std::optional<QString> {
+  return ExpandPercent(tmpl, [&](QChar token) -> std::optional<QString> {
     if (dayMonthOnly && !IsDayOrMonthToken(token))
       return std::nullopt;
     switch (token.unicode()) {
@@ -126,7 +126,7 @@ QString AnniversaryText(const TDisplayTextSettings& settings, const TCelebration
   const TCelebrationFormats& formats = setFormats.formats.empty() ? settings.globalFormats : setFormats;
   const QString tmpl = CelebrationFormatText(settings, formats, rule.format);
   const int firstYear = YearOf(rule.date);
-  return detail::ExpandPercent(tmpl, [&](QChar token) -> std::optional<QString> {
+  return ExpandPercent(tmpl, [&](QChar token) -> std::optional<QString> {
     switch (token.unicode()) {
     case u'A':
       return QString::number(year - firstYear);
@@ -150,7 +150,7 @@ QString PeriodicalText(const TDisplayTextSettings& settings, const TPeriodicalEv
                         : params.currentDay == params.totalDays ? settings.periodicalLast
                         : reverse                               ? settings.periodicalReverse
                                                                 : settings.periodicalCommon;
-  return detail::ExpandPercent(tmpl, [&](QChar token) -> std::optional<QString> {
+  return ExpandPercent(tmpl, [&](QChar token) -> std::optional<QString> {
     switch (token.unicode()) {
     case u'B':
       return FormatDateText(settings, TDateTemplate::Common, params.start);

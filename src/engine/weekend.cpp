@@ -1,7 +1,7 @@
 #include "engine/weekend.h"
 
 #include "engine/displaytexts.h"
-#include "engine/displaytexts_expand.h"
+#include "engine/percenttemplate.h"
 #include "engine/eventkinds.h"
 
 namespace orv {
@@ -17,7 +17,7 @@ bool SameDay(TDateTime a, TDateTime b) noexcept
 // one, which these texts do not have.
 QString FillMessage(QStringView text, const QString& first)
 {
-  return detail::ExpandPercent(text, [&](QChar token) -> std::optional<QString> {
+  return ExpandPercent(text, [&](QChar token) -> std::optional<QString> {
     if (token == u'0' || token == u's')
       return first;
     return std::nullopt;

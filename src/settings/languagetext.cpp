@@ -1,5 +1,7 @@
 #include "settings/languagetext.h"
 
+#include "engine/percenttemplate.h"
+
 namespace orv {
 
 QString UnescapeText(QStringView text)
@@ -25,26 +27,14 @@ QString UnescapeText(QStringView text)
 
 QString FormatText(QStringView textTemplate, const QString& first, const QString& second)
 {
-  const QStringView trimmed = textTemplate.trimmed();
-  QString result;
-  result.reserve(trimmed.size() + first.size() + second.size());
-  for (qsizetype i = 0; i < trimmed.size(); ++i) {
-    const QChar c = trimmed[i];
-    if (c != u'%') {
-      result += c;
-      continue;
-    }
-    if (++i == trimmed.size())
-      break;
-    switch (trimmed[i].unicode()) {
-    case u'%': result += u'%'; break;
+  return ExpandPercent(textTemplate.trimmed(), [&](QChar token) -> std::optional<QString> {
+    switch (token.unicode()) {
     case u'0':
-    case u's': result += first; break;
-    case u'1': result += second; break;
-    default: break;
+    case u's': return first;
+    case u'1': return second;
+    default: return std::nullopt;
     }
-  }
-  return result;
+  });
 }
 
 } // namespace orv

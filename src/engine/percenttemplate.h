@@ -1,15 +1,15 @@
 #pragma once
 
-// The "%" expansion shared by the anniversary, periodical and message texts:
-// "%%" is one "%", "%" + a character the caller knows is replaced, any other "%" +
-// character vanishes, and a "%" at the very end is dropped.
+// The "%" expansion shared by the anniversary, periodical, moved-day and message
+// texts: "%%" is one "%", "%" + a character the caller knows is replaced, any
+// other "%" + character vanishes, and a "%" at the very end is dropped.
 
 #include <QString>
 #include <QStringView>
 
 #include <optional>
 
-namespace orv::detail {
+namespace orv {
 
 /// `replace(c)` returns the text for "%c", or nullopt when "%c" is not a placeholder.
 template <class Replace> [[nodiscard]] QString ExpandPercent(QStringView text, Replace&& replace)
@@ -35,4 +35,4 @@ template <class Replace> [[nodiscard]] QString ExpandPercent(QStringView text, R
   return out;
 }
 
-} // namespace orv::detail
+} // namespace orv
