@@ -335,11 +335,7 @@ bool DetectSetEncoding(const QString& path) { return IsUtf8File(path, QString::f
 
 std::optional<TOpenedSet> OpenSetFile(const QString& path)
 {
-  const bool utf8 = DetectSetEncoding(path);
-  auto ini = TIniFile::LoadFile(path, utf8 ? TEncoding::Utf8 : TEncoding::Ansi);
-  if (!ini)
-    return std::nullopt;
-  return TOpenedSet{std::move(*ini), utf8};
+  return LoadIniDetected(path, QString::fromUtf16(kInfoSection));
 }
 
 QStringList SectionKeyList(const TIniFile& ini, QStringView section)

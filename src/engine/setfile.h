@@ -70,10 +70,7 @@ using TSetProblemSink = std::function<void(const TSetProblem&)>;
 
 /// A set file opened as an INI file in its detected encoding; nullopt when the file
 /// cannot be read.
-struct TOpenedSet {
-  TIniFile ini;
-  bool utf8 = false;
-};
+using TOpenedSet = TDetectedIni;
 [[nodiscard]] std::optional<TOpenedSet> OpenSetFile(const QString& path);
 
 /// The keys of a rule section, in file order, each key once (the first entry wins,

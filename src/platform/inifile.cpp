@@ -96,6 +96,18 @@ std::optional<TIniFile> TIniFile::LoadFile(const QString& path, TEncoding encodi
   return FromBytes(bytes, encoding);
 }
 
+std::optional<TDetectedIni> LoadIniDetected(const QString& path, const QString& infoSection)
+{
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    return std::nullopt;
+  const bool utf8 = IsUtf8Bytes(bytes, infoSection);
+  return TDetectedIni{TIniFile::FromBytes(bytes, utf8 ? TEncoding::Utf8 : TEncoding::Ansi), utf8};
+}
+
 QString TIniFile::ToText() const
 {
   // Every line gets its own break back; lines added in memory, and a last line

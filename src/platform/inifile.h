@@ -117,4 +117,15 @@ private:
   QString m_lineBreak = QStringLiteral("\r\n");
 };
 
+/// An INI file read with the encoding test every data file shares (see IsUtf8File):
+/// the bytes are read once, so the test and the parse see the same content.
+struct TDetectedIni {
+  TIniFile ini;
+  bool utf8 = false;
+};
+
+/// Reads `path` and decodes it as UTF-8 or ANSI by its mark or by "Encoding" in
+/// `infoSection`; nullopt when the file cannot be read.
+[[nodiscard]] std::optional<TDetectedIni> LoadIniDetected(const QString& path, const QString& infoSection);
+
 } // namespace orv

@@ -31,19 +31,13 @@ QString LanguageDisplayName(const QString& englishName, const QString& nativeNam
 
 std::optional<TIniFile> OpenLanguageFile(const QString& path, bool* utf8)
 {
-  // Read once and decide the encoding on the same bytes, so a file replaced between
-  // the test and the read cannot be decoded the wrong way. Opened read-only: the
-  // program never writes language files.
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
+  // Opened read-only: the program never writes language files.
+  auto opened = LoadIniDetected(path, kInfoSection);
+  if (!opened)
     return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    return std::nullopt;
-  const bool isUtf8 = IsUtf8Bytes(bytes, kInfoSection);
   if (utf8)
-    *utf8 = isUtf8;
-  return TIniFile::FromBytes(bytes, isUtf8 ? TEncoding::Utf8 : TEncoding::Ansi);
+    *utf8 = opened->utf8;
+  return std::move(opened->ini);
 }
 
 std::optional<TLanguageInfo> ReadLanguageInfo(const QString& path)

@@ -248,27 +248,21 @@ bool TSettings::OpenSettingsFile()
 {
   m_ini.reset();
   const QString& path = m_files.settingsFileName;
-  QFile file(path);
-  if (!file.exists()) {
+  if (!QFile::exists(path)) {
     // A missing file opens empty, as an in-memory INI object of a new file does.
     m_ini.emplace();
     m_fileUtf8 = false;
     m_writeBom = false;
     return true;
   }
-  if (!file.open(QIODevice::ReadOnly)) {
+  auto opened = LoadIniDetected(path, kFileInfoSection);
+  if (!opened) {
     ReportFileAccess();
     return false;
   }
-  // One read for the encoding test and the parse, so both see the same bytes.
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    ReportFileAccess();
-    return false;
-  }
-  m_fileUtf8 = IsUtf8Bytes(bytes, kFileInfoSection);
+  m_fileUtf8 = opened->utf8;
   m_writeBom = m_fileUtf8;
-  m_ini = TIniFile::FromBytes(bytes, m_fileUtf8 ? TEncoding::Utf8 : TEncoding::Ansi);
+  m_ini = std::move(opened->ini);
   return true;
 }
 
