@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "support/testfiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,14 +24,8 @@ CliRun CheckSet(const QStringList& args)
 
 TEST(CheckSetCommand, ExitCodes)
 {
-  QTemporaryDir dir;
-  const auto write = [&](const char* name, const QByteArray& bytes) {
-    const QString path = dir.filePath(QString::fromLatin1(name));
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return path;
-  };
+  const test::TTempFolder dir;
+  const auto write = [&](const char* name, const QByteArray& bytes) { return dir.Write(QString::fromLatin1(name), bytes); };
   const QString clean = write("clean.cdt", "[DatesInfo]\r\nName=Clean\r\nCountry=X\r\n[National]\r\n01.01=New Year\r\n"
                                            "WDM.7.-1=Last Sunday\r\n");
   const QString faulty = write("faulty.cdt", "[DatesInfo]\r\nName=Faulty\r\n[National]\r\n1.1=New Year\r\n");
@@ -44,7 +39,7 @@ TEST(CheckSetCommand, ExitCodes)
   EXPECT_EQ(bad.code, kExitProblems);
   EXPECT_TRUE(bad.out.contains(QStringLiteral("ignored line 4 [National] \"1.1\""))) << bad.out.toStdString();
 
-  const CliRun unreadable = CheckSet({faulty, dir.filePath(QStringLiteral("missing.cdt"))});
+  const CliRun unreadable = CheckSet({faulty, dir.Path(QStringLiteral("missing.cdt"))});
   EXPECT_EQ(unreadable.code, kExitUsage);
   EXPECT_TRUE(unreadable.err.contains(QStringLiteral("missing.cdt")));
 

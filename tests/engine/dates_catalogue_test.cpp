@@ -1,4 +1,5 @@
 #include "engine/dates.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,7 @@ protected:
     TEngineSettings settings;
     settings.displayedYear = 2016;
     dates = std::make_unique<TDates>(settings,
-                                     TCatalogueSource{m_dir.path(),
+                                     TCatalogueSource{m_dir.Folder(),
                                                       [this](TSetType type, const QString& file) {
                                                         return stored.contains({type, file});
                                                       }},
@@ -29,12 +30,9 @@ protected:
 
   QString Write(const QString& fileName, const QString& name, const QString& rules = {})
   {
-    const QString path = m_dir.filePath(fileName);
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(("[DatesInfo]\r\nName=" + name + "\r\nCountry=C-" + name + "\r\nLang=L-" + name + "\r\n" + rules)
-                .toUtf8());
-    return path;
+    return m_dir.Write(fileName, ("[DatesInfo]\r\nName=" + name + "\r\nCountry=C-" + name + "\r\nLang=L-" + name +
+                                  "\r\n" + rules)
+                                   .toUtf8());
   }
   QStringList Names(TSetType type) const
   {
@@ -51,7 +49,7 @@ protected:
     return out;
   }
 
-  QTemporaryDir m_dir;
+  test::TTempFolder m_dir;
   std::set<std::pair<TSetType, QString>> stored;
   std::vector<TDatesMessage> messages;
   std::unique_ptr<TDates> dates;
@@ -70,7 +68,7 @@ TEST_F(DatesCatalogue, OnlyExactExtensionsAreListed)
   EXPECT_EQ(Names(TSetType::Personal), QStringList{"P"});
   EXPECT_EQ(Names(TSetType::Extended), QStringList{"E"});
   const TDateSetInfo& a = Set(TSetType::Common, "A");
-  EXPECT_EQ(a.path, m_dir.filePath("a.cdt"));
+  EXPECT_EQ(a.path, m_dir.Path("a.cdt"));
   EXPECT_EQ(a.type, TSetType::Common);
   EXPECT_EQ(a.country, u"C-A");
   EXPECT_EQ(a.lang, u"L-A");
@@ -86,7 +84,7 @@ TEST_F(DatesCatalogue, DuplicateAndEmptyNamesAreNotListed)
   stored = {{TSetType::Common, "a.cdt"}, {TSetType::Common, "b.cdt"}};
   dates->Rescan(true, false);
   EXPECT_EQ(Names(TSetType::Common), (QStringList{"Same", "Zeta"}));
-  EXPECT_EQ(Set(TSetType::Common, "Same").path, m_dir.filePath("a.cdt"));
+  EXPECT_EQ(Set(TSetType::Common, "Same").path, m_dir.Path("a.cdt"));
   ASSERT_EQ(Events(EncodeDate(2016, 1, 1)).size(), 1u);
   EXPECT_EQ(Events(EncodeDate(2016, 1, 1))[0].text, u"from a");
   EXPECT_TRUE(messages.empty()) << "skipped without a message";
@@ -182,7 +180,7 @@ TEST_F(DatesCatalogue, FilesDeletedOutsideTheProgram)
 TEST_F(DatesCatalogue, UnreadableFileIsReported)
 {
   TDateSetInfo set;
-  set.path = m_dir.filePath("missing.cdt");
+  set.path = m_dir.Path("missing.cdt");
   set.selected = true;
   EXPECT_FALSE(dates->LoadSet(TSetType::Common, set, true));
   EXPECT_FALSE(set.IsLoaded());

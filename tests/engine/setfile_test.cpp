@@ -1,4 +1,5 @@
 #include "engine/setfile.h"
+#include "support/testfiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,14 +11,7 @@ namespace {
 
 class SetFileTest : public ::testing::Test {
 protected:
-  QString Write(const QString& name, const QByteArray& bytes)
-  {
-    const QString path = m_dir.filePath(name);
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return path;
-  }
+  QString Write(const QString& name, const QByteArray& bytes) { return m_dir.Write(name, bytes); }
   /// Loads a common set whose "National" section holds the given lines, for 2016.
   TSetFile LoadNational(const QByteArray& lines, int year = 2016)
   {
@@ -27,7 +21,7 @@ protected:
     return set ? std::move(*set) : TSetFile{};
   }
 
-  QTemporaryDir m_dir;
+  test::TTempFolder m_dir;
   std::vector<TSetProblem> problems;
 };
 
@@ -44,7 +38,7 @@ TEST_F(SetFileTest, EncodingDetection)
   ASSERT_TRUE(set);
   EXPECT_TRUE(set->utf8);
   EXPECT_EQ(set->name, QStringLiteral("Назва"));
-  EXPECT_FALSE(ReadSetFile(m_dir.filePath(QStringLiteral("missing.cdt")), TSetType::Common, 2016));
+  EXPECT_FALSE(ReadSetFile(m_dir.Path(QStringLiteral("missing.cdt")), TSetType::Common, 2016));
 }
 
 TEST_F(SetFileTest, WeekdayOfMonthFieldCounts)

@@ -1,4 +1,5 @@
 #include "engine/setlint.h"
+#include "support/testfiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,15 +11,8 @@ namespace {
 
 class SetLintTest : public ::testing::Test {
 protected:
-  QString Write(const QString& name, const QByteArray& bytes)
-  {
-    const QString path = m_dir.filePath(name);
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return path;
-  }
-  QTemporaryDir m_dir;
+  QString Write(const QString& name, const QByteArray& bytes) { return m_dir.Write(name, bytes); }
+  test::TTempFolder m_dir;
 };
 
 TEST_F(SetLintTest, ExplainsEveryLineTheProgramPassesOver)
@@ -103,7 +97,7 @@ TEST_F(SetLintTest, NotesAndHeaders)
 
 TEST_F(SetLintTest, FilesThatCannotBeChecked)
 {
-  EXPECT_FALSE(LintSetFile(m_dir.filePath(QStringLiteral("missing.cdt"))).readable);
+  EXPECT_FALSE(LintSetFile(m_dir.Path(QStringLiteral("missing.cdt"))).readable);
   const TSetLintReport wrong = LintSetFile(Write(QStringLiteral("x.txt"), "[DatesInfo]\r\nName=x\r\n"));
   EXPECT_FALSE(wrong.readable);
   EXPECT_FALSE(wrong.error.isEmpty());

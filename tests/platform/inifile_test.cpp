@@ -1,6 +1,7 @@
 #include "platform/codepage.h"
 #include "platform/inifile.h"
 #include "platform/textencoding.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,18 +12,8 @@
 namespace orv {
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
+using test::ReadBytes;
+using test::WriteBytes;
 
 TEST(IniFile, LookupsIgnoreCaseAndTakeTheFirstDuplicate)
 {
@@ -122,7 +113,7 @@ TEST(IniFile, EncodingTest)
   for (const Case& c : cases) {
     EXPECT_EQ(IsUtf8Bytes(c.bytes, QString::fromLatin1(c.section)), c.utf8) << c.name;
     const QString path = dir.filePath(QStringLiteral("f.ini"));
-    WriteAll(path, c.bytes);
+    WriteBytes(path, c.bytes);
     EXPECT_EQ(IsUtf8File(path, QString::fromLatin1(c.section)), c.utf8) << c.name;
   }
   EXPECT_FALSE(IsUtf8File(dir.filePath(QStringLiteral("missing.ini")), QStringLiteral("FileInfo")));
@@ -147,7 +138,7 @@ TEST_F(AnsiCodePage, Cp1251FileRoundTripsByteForByte)
   QTemporaryDir dir;
   const QString in = dir.filePath(QStringLiteral("in.cdt"));
   const QString out = dir.filePath(QStringLiteral("out.cdt"));
-  WriteAll(in, bytes);
+  WriteBytes(in, bytes);
   ASSERT_FALSE(IsUtf8File(in, QStringLiteral("DatesInfo")));
   const auto ini = TIniFile::LoadFile(in, TEncoding::Ansi);
   ASSERT_TRUE(ini.has_value());
@@ -155,7 +146,7 @@ TEST_F(AnsiCodePage, Cp1251FileRoundTripsByteForByte)
   EXPECT_EQ(ini->ReadString(u"DatesInfo", u"Country"), QStringLiteral("Україна"));
   EXPECT_EQ(ini->ReadString(u"National", u"01.01"), QStringLiteral("Новий рік"));
   ASSERT_TRUE(ini->SaveFile(out, TEncoding::Ansi, false));
-  EXPECT_EQ(ReadAll(out), bytes);
+  EXPECT_EQ(ReadBytes(out), bytes);
 }
 
 TEST_F(AnsiCodePage, Utf8RewriteOfAnAnsiFile)

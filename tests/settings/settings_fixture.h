@@ -8,6 +8,7 @@
 #include "platform/inifile.h"
 #include "platform/textencoding.h"
 #include "settings/settings.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,19 +20,6 @@
 #include <vector>
 
 namespace orv::test {
-
-inline QByteArray ReadBytes(const QString& path)
-{
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-  f.write(bytes);
-}
 
 inline QString FixturePath(const char* name)
 {
