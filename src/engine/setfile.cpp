@@ -3,6 +3,8 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <array>
+
 namespace orv {
 namespace {
 
@@ -54,6 +56,19 @@ public:
       Report(TSetProblemCode::NotInteger,
              QStringLiteral("field %1 (\"%2\") is not a whole number").arg(i).arg(m_fields[i]));
     return value;
+  }
+
+  /// Fields [first, Count()) as integers into `out` (indexed by field); false, with
+  /// the first bad field reported, when one is not an integer.
+  template <std::size_t N> bool Ints(qsizetype first, std::array<int, N>& out)
+  {
+    for (qsizetype i = first; i < Count() && i < static_cast<qsizetype>(N); ++i) {
+      const auto value = Int(i);
+      if (!value)
+        return false;
+      out[static_cast<std::size_t>(i)] = *value;
+    }
+    return true;
   }
 
   void Report(TSetProblemCode code, const QString& detail, bool ignored = true) const
@@ -182,29 +197,28 @@ void ParsePeriodical(KeyParser& p, int kind, const QString& key, TSetRules& rule
 {
   if (p.Count() != 7 && p.Count() != 11)
     return p.ReportFieldCount("7 or 11");
-  std::optional<int> v[11];
-  for (qsizetype i = 1; i < p.Count(); ++i)
-    if (!(v[i] = p.Int(i)))
-      return;
+  std::array<int, 11> v{};
+  if (!p.Ints(1, v))
+    return;
   TPeriodicalDateInfo r;
   r.kind = kind;
   r.key = key;
-  r.repeat = *v[1];
-  r.duration = *v[2];
-  r.startDay = std::abs(*v[3]);
-  r.startMonth = std::abs(*v[4]);
-  r.startYear = std::abs(*v[5]);
+  r.repeat = v[1];
+  r.duration = v[2];
+  r.startDay = std::abs(v[3]);
+  r.startMonth = std::abs(v[4]);
+  r.startYear = std::abs(v[5]);
   if (!PeriodicalDateOk(r.repeat, r.startYear, r.startMonth, r.startDay))
     return p.Report(TSetProblemCode::NoSuchDate,
                     QStringLiteral("start %1.%2.%3 does not exist").arg(r.startDay).arg(r.startMonth).arg(r.startYear));
-  if (*v[6] < 0 || *v[6] > 0xFFFF)
+  if (v[6] < 0 || v[6] > 0xFFFF)
     return p.Report(TSetProblemCode::OutOfRange, QStringLiteral("display flags must be 0 to 65535"));
-  r.flags = static_cast<std::uint16_t>(*v[6]);
+  r.flags = static_cast<std::uint16_t>(v[6]);
   if (p.Count() == 11) {
-    r.durationKind = *v[7];
-    r.endDay = std::abs(*v[8]);
-    r.endMonth = std::abs(*v[9]);
-    r.endYear = std::abs(*v[10]);
+    r.durationKind = v[7];
+    r.endDay = std::abs(v[8]);
+    r.endMonth = std::abs(v[9]);
+    r.endYear = std::abs(v[10]);
     if (!PeriodicalDateOk(r.repeat, r.endYear, r.endMonth, r.endDay))
       return p.Report(TSetProblemCode::NoSuchDate,
                       QStringLiteral("end %1.%2.%3 does not exist").arg(r.endDay).arg(r.endMonth).arg(r.endYear));
@@ -231,27 +245,26 @@ void ParseMovable(KeyParser& p, int kind, const QString& key, int year, bool isD
     return p.ReportFieldCount(isDouble ? "12" : "8");
   const QStringView baseTag = p.Field(1);
   const bool easter = baseTag == u"ROE" || baseTag == u"RCE";
-  std::optional<int> v[12];
-  for (qsizetype i = easter ? 2 : 1; i < expected; ++i)
-    if (!(v[i] = p.Int(i)))
-      return;
-  const int a = easter ? 0 : *v[1];
-  const int b = *v[2];
+  std::array<int, 12> v{};
+  if (!p.Ints(easter ? 2 : 1, v))
+    return;
+  const int a = easter ? 0 : v[1];
+  const int b = v[2];
 
   TMovableDoubleDateInfo r;
   r.kind = kind;
   r.key = key;
-  r.conditionFirst = *v[3];
-  r.conditionLast = *v[4];
-  r.target = *v[5];
-  r.direction = *v[6];
+  r.conditionFirst = v[3];
+  r.conditionLast = v[4];
+  r.target = v[5];
+  r.direction = v[6];
   if (isDouble) {
-    r.conditionFirst2 = *v[7];
-    r.conditionLast2 = *v[8];
-    r.target2 = *v[9];
-    r.direction2 = *v[10];
+    r.conditionFirst2 = v[7];
+    r.conditionLast2 = v[8];
+    r.target2 = v[9];
+    r.direction2 = v[10];
   }
-  r.onlyWhenMoved = *v[expected - 1] != 0;
+  r.onlyWhenMoved = v[expected - 1] != 0;
 
   const auto inYear = MovableBase(baseTag, a, b, year);
   if (!inYear)
@@ -278,21 +291,20 @@ void ParseMovableRelative(KeyParser& p, int kind, const QString& key, int year, 
     return p.Report(TSetProblemCode::UnknownForm, QStringLiteral("MDR keys continue with \"WDM\""));
   if (p.Count() != 10)
     return p.ReportFieldCount("10");
-  std::optional<int> v[10];
-  for (qsizetype i = 2; i < 10; ++i)
-    if (!(v[i] = p.Int(i)))
-      return;
-  const int shift = *v[9];
+  std::array<int, 10> v{};
+  if (!p.Ints(2, v))
+    return;
+  const int shift = v[9];
   TMovableRelativeDateInfo r;
   r.kind = kind;
   r.key = key;
-  r.targetMonth = *v[6];
-  r.targetWeekday = *v[7];
-  r.targetOrder = *v[8];
-  const int condWeekday = *v[4], condOrder = *v[5];
+  r.targetMonth = v[6];
+  r.targetWeekday = v[7];
+  r.targetOrder = v[8];
+  const int condWeekday = v[4], condOrder = v[5];
 
   const auto add = [&](int baseYear, int targetYear) {
-    const auto base = TryEncodeDate(baseYear, *v[3], *v[2]);
+    const auto base = TryEncodeDate(baseYear, v[3], v[2]);
     if (!base || targetYear < kMinYear || targetYear > kMaxYear)
       return false;
     r.base = *base;
