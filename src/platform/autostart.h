@@ -1,6 +1,6 @@
 #pragma once
 
-// The system's start-up entry (Parts 4.5 and 5.1). On Windows it was a value in the
+// The system's start-up entry. On Windows it was a value in the
 // user's "Run" key; here it is an XDG autostart file,
 // $XDG_CONFIG_HOME/autostart/orvanta.desktop, whose Exec line starts the program
 // with "/autostart". Qt Core only.

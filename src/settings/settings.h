@@ -110,7 +110,7 @@ public:
   /// be read the message "Messages"/"33" is reported and every value keeps what it
   /// had; false then. A missing file is not a failure: it gives the defaults.
   bool Load();
-  /// Writes the groups . Nothing is written on read-only media or
+  /// Writes the groups. Nothing is written on read-only media or
   /// without write permission. With `atExit` and "SaveSettingsOnExit" off only that
   /// key is written. The first full save of a file that was not UTF-8 adds
   /// "FileInfo"/"Encoding" = "UTF-8" and writes the file as UTF-8. The file is
@@ -118,7 +118,7 @@ public:
   bool Save(bool atExit);
 
   /// Opens the settings file in its detected encoding into memory (a missing file
-  /// opens empty); false, after reporting "33", when it cannot be read. Other Parts
+  /// opens empty); false, after reporting "33", when it cannot be read. Other code
   /// that read or write a section themselves (the plug-in loader) use this pair.
   bool OpenSettingsFile();
   /// Frees the in-memory file, first writing it back atomically when `update` is
