@@ -13,6 +13,9 @@ void PrintUsage(QTextStream& out)
          "\n"
          "Commands:\n"
          "  check-set FILE...   check date-set files and explain every line the program ignores\n"
+         "  events [--sets FILE...] [--dir DIR] [--ini FILE] [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
+         "         [--today YYYY-MM-DD] [--format text|tsv]\n"
+         "                      list the events of every day of a period\n"
          "  --version           print the version\n"
          "  --help              print this help\n";
 }
@@ -40,6 +43,8 @@ int main(int argc, char* argv[])
   }
   if (command == QLatin1String("check-set"))
     return orv::cli::RunCheckSet(args, out, err);
+  if (command == QLatin1String("events"))
+    return orv::cli::RunEvents(args, out, err);
   err << "orvanta-cli: unknown command \"" << command << "\" (see orvanta-cli --help)\n";
   return orv::cli::kExitUsage;
 }

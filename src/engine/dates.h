@@ -74,6 +74,12 @@ public:
   /// catalogue.
   bool LoadSet(TSetType type, TDateSetInfo& set, bool checkName);
 
+  /// Lists one set file from outside the dates folder (its type from the extension)
+  /// as selected and loads it for the displayed year. False when the file is not a
+  /// set, cannot be read (reported) or its name is empty or already listed.
+  bool AddSetFile(const QString& path);
+  /// Loads every selected set again, for a new displayed year.
+  void ReloadSelected();
   /// Closes the file and drops key lists, rules and formats; the header stays.
   static void UnloadSet(TDateSetInfo& set);
   void UnloadAll();

@@ -27,6 +27,14 @@ QHash<QString, TSetEntry> IndexEntries(const TIniFile& ini, QStringView section,
   return entries;
 }
 
+void ReadHeader(TDateSetInfo& set)
+{
+  const QString info = QString::fromUtf16(kInfoSection);
+  set.name = set.ini->ReadString(info, u"Name");
+  set.lang = set.ini->ReadString(info, u"Lang");
+  set.country = set.ini->ReadString(info, u"Country");
+}
+
 } // namespace
 
 TDates::TDates(TEngineSettings settings, TCatalogueSource source, TDatesMessageSink messages)
@@ -94,10 +102,7 @@ void TDates::Rescan(bool fromSettings, bool unloadFirst)
 
       if (!LoadSet(type, set, true))
         continue;
-      const QString info = QString::fromUtf16(kInfoSection);
-      set.name = set.ini->ReadString(info, u"Name");
-      set.lang = set.ini->ReadString(info, u"Lang");
-      set.country = set.ini->ReadString(info, u"Country");
+      ReadHeader(set);
       if (!set.selected)
         UnloadSet(set);
 
@@ -115,6 +120,31 @@ void TDates::Rescan(bool fromSettings, bool unloadFirst)
       }
     }
   }
+}
+
+bool TDates::AddSetFile(const QString& path)
+{
+  const auto type = SetTypeOfFileName(QFileInfo(path).fileName().toStdString());
+  if (!type)
+    return false;
+  TDateSetInfo set;
+  set.path = path;
+  set.type = *type;
+  set.selected = true;
+  if (!LoadSet(*type, set, true))
+    return false;
+  ReadHeader(set);
+  const QString name = set.name;
+  Catalogue(*type).emplace(name, std::move(set));
+  return true;
+}
+
+void TDates::ReloadSelected()
+{
+  for (TSetType type : kTypes)
+    for (auto& [name, set] : Catalogue(type))
+      if (set.selected)
+        LoadSet(type, set, false);
 }
 
 bool TDates::LoadSet(TSetType type, TDateSetInfo& set, bool checkName)

@@ -1,0 +1,218 @@
+#include "cli/commands.h"
+
+#include "engine/dates.h"
+#include "settings/enginesettingsfrom.h"
+#include "settings/language.h"
+#include "settings/languagelist.h"
+#include "settings/settings.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace orv::cli {
+namespace {
+
+struct TEventsOptions {
+  QStringList sets;
+  QString dir;
+  QString ini;
+  std::optional<TDateTime> from, to, today;
+  bool tsv = false;
+};
+
+std::optional<TDateTime> ParseIsoDate(const QString& text)
+{
+  const QDate date = QDate::fromString(text, Qt::ISODate);
+  if (!date.isValid() || text.size() != 10)
+    return std::nullopt;
+  return TryEncodeDate(date.year(), date.month(), date.day());
+}
+
+QString IsoDate(TDateTime date)
+{
+  const TYmd ymd = DecodeDate(date);
+  return QStringLiteral("%1-%2-%3")
+    .arg(ymd.year, 4, 10, QLatin1Char('0'))
+    .arg(ymd.month, 2, 10, QLatin1Char('0'))
+    .arg(ymd.day, 2, 10, QLatin1Char('0'));
+}
+
+/// Parses the arguments; on a mistake returns nullopt with the reason in `error`.
+std::optional<TEventsOptions> ParseOptions(const QStringList& args, QString& error)
+{
+  TEventsOptions o;
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    const QString& arg = args[i];
+    const auto value = [&]() -> std::optional<QString> {
+      if (i + 1 >= args.size() || args[i + 1].startsWith(QLatin1String("--"))) {
+        error = arg + QStringLiteral(" needs a value");
+        return std::nullopt;
+      }
+      return args[++i];
+    };
+    const auto date = [&](std::optional<TDateTime>& target) {
+      const auto text = value();
+      if (!text)
+        return false;
+      target = ParseIsoDate(*text);
+      if (!target)
+        error = QStringLiteral("%1: \"%2\" is not a date YYYY-MM-DD of the years 1 to 9999").arg(arg, *text);
+      return target.has_value();
+    };
+    if (arg == QLatin1String("--sets")) {
+      while (i + 1 < args.size() && !args[i + 1].startsWith(QLatin1String("--")))
+        o.sets << args[++i];
+      if (o.sets.isEmpty()) {
+        error = QStringLiteral("--sets needs at least one file");
+        return std::nullopt;
+      }
+    } else if (arg == QLatin1String("--dir") || arg == QLatin1String("--ini")) {
+      const auto text = value();
+      if (!text)
+        return std::nullopt;
+      (arg == QLatin1String("--dir") ? o.dir : o.ini) = *text;
+    } else if (arg == QLatin1String("--from")) {
+      if (!date(o.from))
+        return std::nullopt;
+    } else if (arg == QLatin1String("--to")) {
+      if (!date(o.to))
+        return std::nullopt;
+    } else if (arg == QLatin1String("--today")) {
+      if (!date(o.today))
+        return std::nullopt;
+    } else if (arg == QLatin1String("--format")) {
+      const auto text = value();
+      if (!text)
+        return std::nullopt;
+      if (*text != QLatin1String("text") && *text != QLatin1String("tsv")) {
+        error = QStringLiteral("--format takes text or tsv");
+        return std::nullopt;
+      }
+      o.tsv = *text == QLatin1String("tsv");
+    } else {
+      error = QStringLiteral("unknown argument \"%1\"").arg(arg);
+      return std::nullopt;
+    }
+  }
+  if (o.sets.isEmpty() && o.dir.isEmpty() && o.ini.isEmpty()) {
+    error = QStringLiteral("give the sets with --sets FILE..., a dates folder with --dir, or a settings file with --ini");
+    return std::nullopt;
+  }
+  if (!o.sets.isEmpty() && !o.dir.isEmpty()) {
+    error = QStringLiteral("--sets and --dir exclude each other");
+    return std::nullopt;
+  }
+  return o;
+}
+
+/// Where the program's folders are: beside this executable when it runs as one.
+QString ProgramPath(const QString& fallbackFolder)
+{
+  if (QCoreApplication::instance())
+    return QCoreApplication::applicationFilePath();
+  return QDir(fallbackFolder).filePath(QStringLiteral("orvanta-cli"));
+}
+
+} // namespace
+
+int RunEvents(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+  QString error;
+  const auto options = ParseOptions(args, error);
+  if (!options) {
+    err << "orvanta-cli events: " << error << "\n";
+    return kExitUsage;
+  }
+  const TDateTime today = options->today.value_or(
+    EncodeDate(QDate::currentDate().year(), QDate::currentDate().month(), QDate::currentDate().day()));
+  const int todayYear = YearOf(today);
+  const TDateTime from = options->from.value_or(EncodeDate(todayYear, 1, 1));
+  const TDateTime to = options->to.value_or(EncodeDate(YearOf(from) > todayYear ? YearOf(from) : todayYear, 12, 31));
+  if (to < from) {
+    err << "orvanta-cli events: the period ends before it starts\n";
+    return kExitUsage;
+  }
+
+  // The settings and language of --ini, or the built-in defaults.
+  TEngineSettings engineSettings;
+  std::unique_ptr<TSettings> settings;
+  TLanguage language;
+  if (!options->ini.isEmpty()) {
+    if (!QFileInfo::exists(options->ini)) {
+      err << "orvanta-cli events: " << options->ini << ": no such settings file\n";
+      return kExitUsage;
+    }
+    TSettingsEnvironment env = TSettingsEnvironment::CommandLine();
+    env.today = today;
+    env.messages = [&err](const TSettingsMessage& m) {
+      QString text = m.defaultText;
+      for (qsizetype i = 0; i < m.args.size(); ++i)
+        text.replace(QStringLiteral("%") + QString::number(i), m.args[i]);
+      err << text << "\n";
+    };
+    settings = std::make_unique<TSettings>(ProgramPath(QFileInfo(options->ini).absolutePath()), options->ini, env);
+    language.LoadLanguage(FindLanguageByFile(settings->Languages(), settings->Files().languageFileName));
+    engineSettings = EngineSettingsFrom(*settings, language);
+  }
+  engineSettings.today = today;
+  engineSettings.displayedYear = YearOf(from);
+
+  // Messages of the catalogue go to standard error; the other sets still load.
+  TCatalogueSource source;
+  if (!options->dir.isEmpty() || options->sets.isEmpty()) {
+    source.datesFolder = !options->dir.isEmpty() ? options->dir : settings->Files().datesFolder;
+    if (settings) {
+      const TSettings* s = settings.get();
+      source.isSelected = [s](TSetType type, const QString& fileName) {
+        return s->SelectedSets(type).contains(fileName, Qt::CaseInsensitive);
+      };
+    } else {
+      source.isSelected = [](TSetType, const QString&) { return true; };
+    }
+  }
+  TDates dates(engineSettings, source, [&err](const TDatesMessage& m) { err << m.text << "\n"; });
+  if (options->sets.isEmpty()) {
+    dates.Rescan(true, false);
+  } else {
+    for (const QString& path : options->sets)
+      if (!dates.AddSetFile(path) && QFileInfo::exists(path))
+        err << "orvanta-cli events: " << path << ": not a date set with a name of its own (see check-set)\n";
+  }
+
+  // Year by year, each year as the displayed one: movable rules are instantiated
+  // for it and anniversaries counted in it, as the calendar shows that year.
+  std::vector<TEventRecord> day;
+  for (int year = YearOf(from); year <= YearOf(to); ++year) {
+    if (year != dates.Settings().displayedYear) {
+      dates.Settings().displayedYear = year;
+      dates.ReloadSelected();
+    }
+    const TDateTime first = year == YearOf(from) ? from : EncodeDate(year, 1, 1);
+    const TDateTime last = year == YearOf(to) ? to : EncodeDate(year, 12, 31);
+    for (TDateTime d = first; d <= last; ++d) {
+      day.clear();
+      dates.EventsOfDate(d, day);
+      for (const TEventRecord& r : day) {
+        const int kind = KindOfDayTypeFlag(r.dayType).value_or(-1);
+        if (options->tsv) {
+          out << IsoDate(d) << '\t' << kind << '\t' << r.text << '\n';
+        } else {
+          const QString kindName = kind >= 0 && kind < language.KindNames().size() ? language.KindNames()[kind]
+                                   : kind == ekWorkingDayMove ? QStringLiteral("Working day")
+                                                              : QStringLiteral("Day off");
+          out << FormatDateText(dates.Settings().texts, TDateTemplate::EventsList, d) << "  " << r.text << "  ["
+              << kindName << "]\n";
+        }
+      }
+    }
+  }
+  out.flush();
+  err.flush();
+  return kExitOk;
+}
+
+} // namespace orv::cli
