@@ -1,0 +1,203 @@
+// The date sets that ship with the program (data/Dates): every line of every set
+// must load, the headers must be complete, and known holidays of 2025 and 2026
+// must come out of the engine on their dates.
+
+#include "engine/dates.h"
+#include "engine/setlint.h"
+#include "support/testfiles.h"
+
+#include <QDate>
+#include <QDir>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace orv {
+namespace {
+
+const QString kDatesFolder = QStringLiteral(ORVANTA_SOURCE_DIR "/data/Dates");
+
+QStringList ShippedSetFiles()
+{
+  return QDir(kDatesFolder).entryList({QStringLiteral("*.cdt"), QStringLiteral("*.pdt"), QStringLiteral("*.edt")},
+                                      QDir::Files, QDir::Name);
+}
+
+QString HeaderValue(const TSetLintReport& report, const QString& key)
+{
+  for (const auto& [k, v] : report.header)
+    if (k.compare(key, Qt::CaseInsensitive) == 0)
+      return v;
+  return {};
+}
+
+TEST(ShippedSets, TheFolderHoldsSets)
+{
+  EXPECT_GE(ShippedSetFiles().size(), 5);
+}
+
+TEST(ShippedSets, EveryLineLoads)
+{
+  for (const QString& file : ShippedSetFiles()) {
+    SCOPED_TRACE(file.toStdString());
+    const TSetLintReport report = LintSetFile(kDatesFolder + u'/' + file);
+    ASSERT_TRUE(report.readable) << report.error.toStdString();
+    for (const TSetProblem& p : report.problems)
+      ADD_FAILURE() << "line " << p.line << " [" << p.section.toStdString() << "] " << p.key.toStdString() << ": "
+                    << p.detail.toStdString();
+    EXPECT_EQ(report.IgnoredCount(), 0);
+    EXPECT_EQ(report.WarningCount(), 0);
+    int rules = 0;
+    for (const auto& [section, forms] : report.rulesPerSection)
+      for (const auto& [form, count] : forms)
+        rules += count;
+    EXPECT_GE(rules, 10) << "a set with hardly any rules";
+  }
+}
+
+TEST(ShippedSets, HeadersAreCompleteAndNamesUnique)
+{
+  QSet<QString> names;
+  for (const QString& file : ShippedSetFiles()) {
+    SCOPED_TRACE(file.toStdString());
+    const QString path = kDatesFolder + u'/' + file;
+    EXPECT_TRUE(test::ReadBytes(path).startsWith("\xEF\xBB\xBF")) << "UTF-8 with byte-order mark";
+    const TSetLintReport report = LintSetFile(path);
+    ASSERT_TRUE(report.readable);
+    EXPECT_TRUE(report.utf8);
+    EXPECT_EQ(HeaderValue(report, QStringLiteral("Encoding")), u"UTF-8");
+    QStringList keys{QStringLiteral("Name"), QStringLiteral("Lang"), QStringLiteral("Author"),
+                     QStringLiteral("AddInfo")};
+    if (report.type == TSetType::Common)
+      keys << QStringLiteral("Country");
+    for (const QString& key : keys)
+      EXPECT_FALSE(HeaderValue(report, key).trimmed().isEmpty()) << key.toStdString();
+    const QString name = HeaderValue(report, QStringLiteral("Name"));
+    EXPECT_FALSE(names.contains(name)) << "the name " << name.toStdString() << " is used twice";
+    names.insert(name);
+    for (const QChar c : file)
+      EXPECT_LT(c.unicode(), 128) << "file names are ASCII";
+  }
+}
+
+/// The texts of `date` with only `file` selected and the displayed year set to the
+/// date's year, each with its kind.
+std::vector<std::pair<int, QString>> OccurrencesWithOnly(const QString& file, const QDate& date)
+{
+  TEngineSettings settings;
+  settings.displayedYear = date.year();
+  settings.today = EncodeDate(1990, 1, 1); // never one of the checked dates
+  TDates dates(settings, {kDatesFolder, [file](TSetType, const QString& name) { return name == file; }});
+  dates.Rescan(true, false);
+  int selected = 0;
+  for (const TSetType type : {TSetType::Common, TSetType::Personal, TSetType::Extended})
+    for (const auto& [name, set] : dates.Catalogue(type))
+      selected += set.selected ? 1 : 0;
+  EXPECT_EQ(selected, 1) << file.toStdString() << " is not loaded";
+  std::vector<TEventRecord> out;
+  dates.EventsOfDate(EncodeDate(date.year(), date.month(), date.day()), out);
+  std::vector<std::pair<int, QString>> texts;
+  for (const TEventRecord& r : out)
+    texts.emplace_back(KindOfDayTypeFlag(r.dayType).value_or(-1), r.text);
+  return texts;
+}
+
+constexpr int kNational = ekPublicHoliday;
+constexpr int kReligious = ekReligiousHoliday;
+constexpr int kOther = ekOtherDate;
+constexpr int kExtended = ekExtended;
+constexpr int kAbsent = 0; // no occurrence of any kind contains the text
+
+struct KnownDate {
+  const char* file;
+  const char* date; // ISO
+  int kind;
+  const char* text; // the whole text of one occurrence (kAbsent: a part of none)
+};
+
+// clang-format off
+const KnownDate kKnownDates[] = {
+  // United Kingdom (England and Wales bank holidays, substitute days)
+  {"United Kingdom.cdt", "2025-01-01", kNational, "New Year's Day"},
+  {"United Kingdom.cdt", "2025-04-18", kNational, "Good Friday"},
+  {"United Kingdom.cdt", "2026-04-06", kNational, "Easter Monday"},
+  {"United Kingdom.cdt", "2025-05-05", kNational, "Early May bank holiday"},
+  {"United Kingdom.cdt", "2026-05-25", kNational, "Spring bank holiday"},
+  {"United Kingdom.cdt", "2026-08-31", kNational, "Summer bank holiday"},
+  {"United Kingdom.cdt", "2026-12-26", kNational, "Boxing Day"},
+  {"United Kingdom.cdt", "2026-12-28", kNational, "Boxing Day (substitute day)"},
+  {"United Kingdom.cdt", "2025-12-29", kAbsent, "substitute"},
+  {"United Kingdom.cdt", "2026-03-15", kOther, "Mothering Sunday"},
+  {"United Kingdom.cdt", "2025-03-30", kOther, "British Summer Time begins (clocks go forward)"},
+  // Ireland (St Brigid's Day: first Monday of February, or 1 February when a Friday)
+  {"Ireland.cdt", "2026-01-01", kNational, "New Year's Day"},
+  {"Ireland.cdt", "2025-02-03", kNational, "St Brigid's Day"},
+  {"Ireland.cdt", "2025-02-01", kAbsent, "St Brigid's Day"},
+  {"Ireland.cdt", "2026-02-02", kNational, "St Brigid's Day"},
+  {"Ireland.cdt", "2025-04-21", kNational, "Easter Monday"},
+  {"Ireland.cdt", "2025-10-27", kNational, "October Bank Holiday"},
+  {"Ireland.cdt", "2026-06-01", kNational, "June Bank Holiday"},
+  // United States (federal holidays, Friday/Monday observance)
+  {"United States.cdt", "2025-01-01", kNational, "New Year's Day"},
+  {"United States.cdt", "2025-01-20", kNational, "Martin Luther King Jr. Day"},
+  {"United States.cdt", "2025-04-20", kReligious, "Easter Sunday"},
+  {"United States.cdt", "2026-05-25", kNational, "Memorial Day"},
+  {"United States.cdt", "2026-07-03", kNational, "Independence Day (observed)"},
+  {"United States.cdt", "2026-07-04", kNational, "Independence Day"},
+  {"United States.cdt", "2026-07-06", kAbsent, "observed"},
+  {"United States.cdt", "2026-11-26", kNational, "Thanksgiving Day"},
+  {"United States.cdt", "2027-12-31", kNational, "New Year's Day (observed)"},
+  {"United States.cdt", "2025-03-09", kOther, "Daylight saving time begins"},
+  {"United States.cdt", "2026-11-03", kOther, "Election Day"},
+  // Canada
+  {"Canada.cdt", "2026-01-01", kNational, "New Year's Day"},
+  {"Canada.cdt", "2025-04-18", kNational, "Good Friday"},
+  {"Canada.cdt", "2025-05-19", kNational, "Victoria Day"},
+  {"Canada.cdt", "2026-05-18", kNational, "Victoria Day"},
+  {"Canada.cdt", "2026-10-12", kNational, "Thanksgiving"},
+  {"Canada.cdt", "2026-12-28", kNational, "Boxing Day (observed)"},
+  {"Canada (French).cdt", "2025-07-01", kNational, "Fête du Canada"},
+  {"Canada (French).cdt", "2026-12-28", kNational, "Lendemain de Noël (jour férié reporté)"},
+};
+// clang-format on
+
+TEST(ShippedSets, KnownDatesOf2025And2026)
+{
+  for (const KnownDate& c : kKnownDates) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.date + " " + c.text);
+    const QDate date = QDate::fromString(QString::fromLatin1(c.date), Qt::ISODate);
+    ASSERT_TRUE(date.isValid());
+    const auto texts = OccurrencesWithOnly(QString::fromUtf8(c.file), date);
+    const QString text = QString::fromUtf8(c.text);
+    if (c.kind == kAbsent) {
+      for (const auto& [kind, t] : texts)
+        EXPECT_FALSE(t.contains(text)) << t.toStdString();
+      continue;
+    }
+    const bool found = std::any_of(texts.begin(), texts.end(),
+                                   [&](const auto& kt) { return kt.first == c.kind && kt.second == text; });
+    std::string all;
+    for (const auto& [kind, t] : texts)
+      all += std::to_string(kind) + ":" + t.toStdString() + "; ";
+    EXPECT_TRUE(found) << "the date has: " << all;
+  }
+}
+
+TEST(ShippedSets, EverySetHasCheckedDates)
+{
+  std::map<QString, int> checked;
+  for (const KnownDate& c : kKnownDates)
+    ++checked[QString::fromUtf8(c.file)];
+  for (const QString& file : ShippedSetFiles()) {
+    SCOPED_TRACE(file.toStdString());
+    // A set in the country's own language: at least four dates; a translation or an
+    // additional set: at least two.
+    const bool translation = file.contains(u'(');
+    EXPECT_GE(checked[file], translation || file.endsWith(u".edt") ? 2 : 4);
+  }
+}
+
+} // namespace
+} // namespace orv
