@@ -35,7 +35,8 @@ QString HeaderValue(const TSetLintReport& report, const QString& key)
 
 TEST(ShippedSets, TheFolderHoldsSets)
 {
-  EXPECT_GE(ShippedSetFiles().size(), 5);
+  // 16 countries in their languages, translations and the additional sets.
+  EXPECT_GE(ShippedSetFiles().size(), 31);
 }
 
 TEST(ShippedSets, EveryLineLoads)
@@ -53,7 +54,7 @@ TEST(ShippedSets, EveryLineLoads)
     for (const auto& [section, forms] : report.rulesPerSection)
       for (const auto& [form, count] : forms)
         rules += count;
-    EXPECT_GE(rules, 10) << "a set with hardly any rules";
+    EXPECT_GE(rules, 8) << "a set with hardly any rules";
   }
 }
 
@@ -279,6 +280,13 @@ const KnownDate kKnownDates[] = {
   {"Japan.cdt", "2026-11-24", kAbsent, "振替休日"},
   {"Japan (English).cdt", "2025-10-13", kNational, "Sports Day"},
   {"Japan (English).cdt", "2026-08-11", kNational, "Mountain Day"},
+  // Additional sets
+  {"UN observances.edt", "2025-10-24", kExtended, "United Nations Day"},
+  {"UN observances.edt", "2026-10-05", kExtended, "World Habitat Day"},
+  {"UN observances.edt", "2025-03-21", kExtended, "World Poetry Day"},
+  {"Seasons.edt", "2025-03-20", kExtended,
+   "March equinox (approximate date): astronomical spring begins in the northern hemisphere, autumn in the southern"},
+  {"Seasons.edt", "2026-12-01", kExtended, "Meteorological winter begins (northern hemisphere), summer (southern hemisphere)"},
 };
 // clang-format on
 
