@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -270,6 +271,43 @@ TEST_F(DrawGridTest, PointerIsClampedWhileTheButtonIsHeld)
 
   m_grid.ReleasePointer();
   EXPECT_FALSE(m_grid.PointerConfinement().has_value());
+}
+
+// --- Hints ---------------------------------------------------------------------------------
+
+TEST_F(DrawGridTest, HintsAreAskedForOnlyWhileEnabled)
+{
+  Show(100, 50);
+  Sizes(std::vector<int>(5, 20), std::vector<int>(5, 10));
+  std::vector<std::pair<QPoint, QString>> asked;
+  m_grid.Events().showHint = [&](QPoint pos, QString& text) {
+    asked.emplace_back(pos, text);
+    text = QStringLiteral("two events");
+    return true;
+  };
+  m_grid.SetHintText(QStringLiteral("IS"));
+  const auto rest = [&](QPoint pos) {
+    QHelpEvent event(QEvent::ToolTip, pos, m_grid.viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(m_grid.viewport(), &event);
+  };
+
+  rest(QPoint(30, 15));
+  EXPECT_TRUE(asked.empty());
+
+  m_grid.SetHintsEnabled(true);
+  rest(QPoint(30, 15));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].first, QPoint(30, 15));
+  EXPECT_EQ(asked[0].second, QStringLiteral("IS"));
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("two events"));
+
+  // The tip fades out on a short timer.
+  m_grid.CancelHint();
+  for (int i = 0; i < 100 && QToolTip::isVisible(); ++i) {
+    QApplication::processEvents();
+    QThread::msleep(10);
+  }
+  EXPECT_FALSE(QToolTip::isVisible());
 }
 
 } // namespace
