@@ -112,9 +112,9 @@ public:
 private:
   struct TEmit;
   void Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventRecord>& out) const;
-  void RuleScan(const TDateSetInfo& set, int kind, TDateTime date, const TDateKeys& keys, std::size_t first,
-                std::vector<TEventRecord>& out, bool merge) const;
-  [[nodiscard]] bool AnyOccurrence(const TDateSetInfo& set, int kind, TDateTime date, const TDateKeys& keys,
+  void RuleScan(const TDateSetInfo& set, const TSlotIndex& slot, int kind, const TDateContext& date,
+                std::size_t first, std::vector<TEventRecord>& out, bool merge) const;
+  [[nodiscard]] bool AnyOccurrence(const TDateSetInfo& set, int kind, const TDateContext& date,
                                    std::uint8_t mode) const;
   void Report(TDatesMessageCode code, const QString& path) const;
 

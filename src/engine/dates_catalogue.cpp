@@ -16,23 +16,13 @@ std::size_t Index(TSetType type)
   return static_cast<std::size_t>(type);
 }
 
-/// The entries of one section slot indexed by case-folded key; the first entry of a
-/// key wins, as INI lookups do.
-QHash<QString, TSetEntry> IndexEntries(const TIniFile& ini, QStringView section, const QStringList& keys)
-{
-  QHash<QString, TSetEntry> entries;
-  entries.reserve(keys.size());
-  for (const QString& key : keys)
-    entries.insert(key.toCaseFolded(), TSetEntry{key, ini.ReadString(section, key)});
-  return entries;
-}
-
 void ReadHeader(TDateSetInfo& set)
 {
   const QString info = QString::fromUtf16(kInfoSection);
   set.name = set.ini->ReadString(info, u"Name");
   set.lang = set.ini->ReadString(info, u"Lang");
   set.country = set.ini->ReadString(info, u"Country");
+  set.countryList = QStringList{set.country};
 }
 
 } // namespace
@@ -169,16 +159,19 @@ bool TDates::LoadSet(TSetType type, TDateSetInfo& set, bool checkName)
   set.rules.Clear();
   for (int slot = 0; slot < 3; ++slot) {
     set.keys[static_cast<std::size_t>(slot)].clear();
-    set.entries[static_cast<std::size_t>(slot)].clear();
+    set.index[static_cast<std::size_t>(slot)].Clear();
   }
   for (int slot = 0; slot < SlotCount(type); ++slot) {
     const int kind = KindOfSlot(type, slot);
     const QString section = QString::fromLatin1(KindInfo(kind).section);
     const auto s = static_cast<std::size_t>(slot);
     set.keys[s] = SectionKeyList(*set.ini, section);
-    set.entries[s] = IndexEntries(*set.ini, section, set.keys[s]);
+    set.index[s].BuildEntries(*set.ini, section, set.keys[s]);
     ParseSectionRules(*set.ini, kind, m_settings.displayedYear, set.rules);
   }
+  // The rule vectors are complete only now; the slots refer into them.
+  for (int slot = 0; slot < SlotCount(type); ++slot)
+    set.index[static_cast<std::size_t>(slot)].BuildRules(set.rules, KindOfSlot(type, slot));
   set.formats = ReadCelebrationFormats(*set.ini, true);
   return true;
 }
@@ -188,7 +181,7 @@ void TDates::UnloadSet(TDateSetInfo& set)
   set.rules.Clear();
   for (std::size_t slot = 0; slot < 3; ++slot) {
     set.keys[slot].clear();
-    set.entries[slot].clear();
+    set.index[slot].Clear();
   }
   set.formats = TCelebrationFormats{.local = true};
   set.ini.reset();

@@ -12,27 +12,14 @@ bool IsCommonDayType(std::uint16_t dayType)
   return kind && KindInfo(*kind).setType == TSetType::Common;
 }
 
-/// The entry map of `kind`'s section in `set`; null when the set has no such section
+/// The prepared section of `kind` in `set`; null when the set has no such section
 /// (another type) or is not loaded.
-const QHash<QString, TSetEntry>* EntriesOf(const TDateSetInfo& set, int kind)
+const TSlotIndex* SlotOf(const TDateSetInfo& set, int kind)
 {
   const TKindInfo& info = KindInfo(kind);
   if (!set.IsLoaded() || info.setType != set.type || info.slot < 0)
     return nullptr;
-  return &set.entries[static_cast<std::size_t>(info.slot)];
-}
-
-const TSetEntry* FindFolded(const QHash<QString, TSetEntry>* entries, const QString& foldedKey)
-{
-  if (!entries)
-    return nullptr;
-  const auto it = entries->constFind(foldedKey);
-  return it == entries->cend() ? nullptr : &*it;
-}
-
-bool HasFolded(const QHash<QString, TSetEntry>* entries, const QString& foldedKey)
-{
-  return entries && entries->contains(foldedKey);
+  return &set.index[static_cast<std::size_t>(info.slot)];
 }
 
 } // namespace
@@ -51,10 +38,10 @@ struct TDates::TEmit {
 
 void TDates::Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventRecord>& out) const
 {
-  if (!entry || entry->value.isEmpty())
+  if (!entry || entry->texts.isEmpty())
     return;
   const TDisplayTextSettings& texts = m_settings.texts;
-  for (const QString& name : SplitEventTexts(entry->value)) {
+  for (const QString& name : entry->texts) {
     QString text;
     if (e.celebration)
       // The anniversary counts to the year of the date it is shown on, which is the
@@ -71,7 +58,9 @@ void TDates::Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventReco
       bool merged = false;
       for (std::size_t i = e.first; i < out.size() && !merged; ++i) {
         TEventRecord& other = out[i];
-        if (!IsCommonDayType(other.dayType) || other.text.compare(text, Qt::CaseInsensitive) != 0)
+        // Texts equal but for letter case have the same length.
+        if (other.text.size() != text.size() || !IsCommonDayType(other.dayType) ||
+            other.text.compare(text, Qt::CaseInsensitive) != 0)
           continue;
         if (!e.set.country.isEmpty() && !other.countries.contains(e.set.country))
           other.countries << e.set.country;
@@ -86,8 +75,12 @@ void TDates::Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventReco
     record.key = entry->key;
     record.dayType = m_settings.DayTypeFlag(e.kind);
     record.sources = {&e.set};
-    if (e.merge && !e.set.country.isEmpty())
-      record.countries = QStringList{e.set.country};
+    if (e.merge && !e.set.country.isEmpty()) {
+      // The set's shared one-name list when it is current, so most occurrences
+      // allocate no list of their own.
+      const bool shared = e.set.countryList.size() == 1 && e.set.countryList.front() == e.set.country;
+      record.countries = shared ? e.set.countryList : QStringList{e.set.country};
+    }
     record.mode = e.mode;
     out.push_back(std::move(record));
   }
@@ -97,64 +90,67 @@ void TDates::EmitByKey(const TDateSetInfo& set, int kind, const QString& key, TD
                        std::vector<TEventRecord>& out, bool merge, std::uint8_t mode,
                        const TCelebrationDateInfo* celebration, const TPeriodicalEventParams* params) const
 {
+  const TSlotIndex* slot = SlotOf(set, kind);
+  if (!slot)
+    return;
   const TEmit e{set, kind, date, 0, merge, mode, celebration, params};
-  Emit(e, FindFolded(EntriesOf(set, kind), key.toCaseFolded()), out);
+  Emit(e, slot->Entry(slot->FindKey(key)), out);
 }
 
-void TDates::RuleScan(const TDateSetInfo& set, int kind, TDateTime date, const TDateKeys& keys,
+void TDates::RuleScan(const TDateSetInfo& set, const TSlotIndex& slot, int kind, const TDateContext& c,
                       std::size_t first, std::vector<TEventRecord>& out, bool merge) const
 {
-  const auto* entries = EntriesOf(set, kind);
-  if (!entries)
-    return;
   const TSetRules& rules = set.rules;
-  const int firstWeekday = m_settings.firstWeekday;
-  const TEmit plain{set, kind, date, first, merge};
-  const auto emitRecord = [&](const QString& key) {
-    Emit(plain, FindFolded(entries, key.toCaseFolded()), out);
-  };
+  const TEmit plain{set, kind, c.date, first, merge};
+  const auto emitEntry = [&](int entry) { Emit(plain, slot.Entry(entry), out); };
 
-  for (const TWDMDateInfo& r : rules.weekdayOfMonth)
-    if (MatchWeekdayOfMonth(r, kind, date, firstWeekday))
-      emitRecord(r.key);
-  Emit(plain, FindFolded(entries, keys.orthodoxFolded), out);
-  Emit(plain, FindFolded(entries, keys.catholicFolded), out);
-  Emit(plain, FindFolded(entries, keys.julianFolded), out);
-  Emit(plain, FindFolded(entries, keys.dayOfMonthFolded), out);
-  Emit(plain, FindFolded(entries, keys.dayOfYearFolded), out);
-  for (const TRecurringDateInfo& r : rules.recurring)
-    if (MatchRecurring(r, kind, date, firstWeekday))
-      emitRecord(r.key);
-  std::vector<TPeriodicalOccurrence> periods;
-  for (const TPeriodicalDateInfo& r : rules.periodical) {
-    periods.clear();
-    PeriodicalOccurrences(r, kind, date, m_settings.today, emList | emCalendar, periods);
-    if (periods.empty())
-      continue;
-    const TSetEntry* entry = FindFolded(entries, r.key.toCaseFolded());
-    for (const TPeriodicalOccurrence& p : periods)
-      Emit({set, kind, date, first, merge, p.mode, nullptr, &p.params}, entry, out);
+  for (const TWdmRef& r : slot.weekdayOfMonth)
+    if (Matches(r, rules, kind, c))
+      emitEntry(r.entry);
+  if (!slot.Keys().Empty()) {
+    const TKeyIndex& keys = slot.Keys();
+    emitEntry(keys.FindOrthodox(c));
+    emitEntry(keys.FindCatholic(c));
+    emitEntry(keys.FindJulian(c));
+    emitEntry(keys.FindWeekdayDay(c));
+    emitEntry(keys.FindYearDay(c));
   }
-  for (const TMovableSingleDateInfo& r : rules.movableSingle)
-    if (MatchMovableSingle(r, kind, date) != 0)
-      emitRecord(r.key);
-  for (const TMovableDoubleDateInfo& r : rules.movableDouble)
-    if (MatchMovableDouble(r, kind, date))
-      emitRecord(r.key);
-  for (const TMovableRelativeDateInfo& r : rules.movableRelative)
-    if (MatchMovableRelative(r, kind, date))
-      emitRecord(r.key);
-  for (const TCelebrationDateInfo& r : rules.celebration)
-    if (MatchCelebration(r, kind, date))
-      Emit({set, kind, date, first, merge, emList | emCalendar, &r, nullptr},
-           FindFolded(entries, r.key.toCaseFolded()), out);
+  for (const TRecurringRef& r : slot.recurring)
+    if (Matches(r, rules, kind, c))
+      emitEntry(r.entry);
+  if (!slot.periodical.empty()) {
+    std::vector<TPeriodicalOccurrence> periods;
+    for (const TPeriodicalRef& r : slot.periodical) {
+      if (!MayCover(r, c))
+        continue;
+      periods.clear();
+      PeriodicalOccurrences(rules.periodical[r.rule], kind, c.date, m_settings.today, emList | emCalendar,
+                            periods);
+      const TSetEntry* entry = slot.Entry(r.entry);
+      for (const TPeriodicalOccurrence& p : periods)
+        Emit({set, kind, c.date, first, merge, p.mode, nullptr, &p.params}, entry, out);
+    }
+  }
+  for (const TMovableRef& r : slot.movableSingle)
+    if (Matches(r, rules.movableSingle[r.rule], kind, c) != 0)
+      emitEntry(r.entry);
+  for (const TMovableRef& r : slot.movableDouble)
+    if (Matches(r, rules.movableDouble[r.rule], kind, c))
+      emitEntry(r.entry);
+  for (const TRelativeRef& r : slot.movableRelative)
+    if (Matches(r, rules, kind, c))
+      emitEntry(r.entry);
+  for (const TCelebrationRef& r : slot.celebration)
+    if (Matches(r, rules, kind, c))
+      Emit({set, kind, c.date, first, merge, emList | emCalendar, &rules.celebration[r.rule], nullptr},
+           slot.Entry(r.entry), out);
 }
 
 void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
 {
-  const TDateKeys keys = KeysOfDate(date);
-  const std::size_t first = out.size();
   const TEngineSettings& s = m_settings;
+  const TDateContext c = MakeDateContext(date, s.firstWeekday);
+  const std::size_t first = out.size();
   std::bitset<kRuleKindCount> done;
 
   for (int kind : s.commonPriority) {
@@ -182,23 +178,28 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
       const TSetType type = *KindInfo(kind).setType;
       const bool merge = type == TSetType::Common;
       for (const auto& [name, set] : Catalogue(type)) {
-        if (!set.selected || !set.IsLoaded())
+        if (!set.selected)
           continue;
-        Emit({set, kind, date, first, merge}, FindFolded(EntriesOf(set, kind), keys.simple), out);
-        RuleScan(set, kind, date, keys, first, out, merge);
+        const TSlotIndex* slot = SlotOf(set, kind);
+        if (!slot || slot->Empty())
+          continue;
+        Emit({set, kind, date, first, merge}, slot->Entry(slot->Keys().FindDayMonth(c)), out);
+        RuleScan(set, *slot, kind, c, first, out, merge);
       }
       break;
     }
     case ekNote:
       for (const auto& [name, set] : Catalogue(TSetType::Personal)) {
-        if (!set.selected || !set.IsLoaded())
+        if (!set.selected)
           continue;
-        const auto* entries = EntriesOf(set, ekNote);
+        const TSlotIndex* slot = SlotOf(set, ekNote);
+        if (!slot || slot->Empty())
+          continue;
         const TEmit plain{set, ekNote, date, first, false};
-        Emit(plain, FindFolded(entries, keys.note), out);
-        for (const TRecurringDateInfo& r : set.rules.recurring)
-          if (MatchRecurring(r, ekNote, date, s.firstWeekday))
-            Emit(plain, FindFolded(entries, r.key.toCaseFolded()), out);
+        Emit(plain, slot->Entry(slot->Keys().FindNote(c)), out);
+        for (const TRecurringRef& r : slot->recurring)
+          if (Matches(r, set.rules, ekNote, c))
+            Emit(plain, slot->Entry(r.entry), out);
       }
       break;
     case ekPlugin:
@@ -219,51 +220,51 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
   }
 }
 
-bool TDates::AnyOccurrence(const TDateSetInfo& set, int kind, TDateTime date, const TDateKeys& keys,
-                           std::uint8_t mode) const
+bool TDates::AnyOccurrence(const TDateSetInfo& set, int kind, const TDateContext& c, std::uint8_t mode) const
 {
-  const auto* entries = EntriesOf(set, kind);
-  if (!entries)
+  const TSlotIndex* slot = SlotOf(set, kind);
+  if (!slot || slot->Empty())
     return false;
   const TSetRules& rules = set.rules;
-  const int firstWeekday = m_settings.firstWeekday;
-  if (kind == ekNote) {
-    if (HasFolded(entries, keys.note))
-      return true;
-    for (const TRecurringDateInfo& r : rules.recurring)
-      if (MatchRecurring(r, kind, date, firstWeekday))
+  const TKeyIndex& keys = slot->Keys();
+  const auto anyRecurring = [&] {
+    for (const TRecurringRef& r : slot->recurring)
+      if (Matches(r, rules, kind, c))
         return true;
     return false;
-  }
-  if (HasFolded(entries, keys.simple))
+  };
+  // Key-only forms count by the presence of the key, whatever its text.
+  if (kind == ekNote)
+    return keys.FindNote(c) >= 0 || anyRecurring();
+  if (keys.FindDayMonth(c) >= 0)
     return true;
-  for (const TWDMDateInfo& r : rules.weekdayOfMonth)
-    if (MatchWeekdayOfMonth(r, kind, date, firstWeekday))
+  for (const TWdmRef& r : slot->weekdayOfMonth)
+    if (Matches(r, rules, kind, c))
       return true;
-  if (HasFolded(entries, keys.orthodoxFolded) || HasFolded(entries, keys.catholicFolded) ||
-      HasFolded(entries, keys.julianFolded) || HasFolded(entries, keys.dayOfMonthFolded) ||
-      HasFolded(entries, keys.dayOfYearFolded))
+  if (keys.FindOrthodox(c) >= 0 || keys.FindCatholic(c) >= 0 || keys.FindJulian(c) >= 0 ||
+      keys.FindWeekdayDay(c) >= 0 || keys.FindYearDay(c) >= 0)
     return true;
-  for (const TRecurringDateInfo& r : rules.recurring)
-    if (MatchRecurring(r, kind, date, firstWeekday))
-      return true;
+  if (anyRecurring())
+    return true;
   std::vector<TPeriodicalOccurrence> periods;
-  for (const TPeriodicalDateInfo& r : rules.periodical) {
-    PeriodicalOccurrences(r, kind, date, m_settings.today, mode, periods);
+  for (const TPeriodicalRef& r : slot->periodical) {
+    if (!MayCover(r, c))
+      continue;
+    PeriodicalOccurrences(rules.periodical[r.rule], kind, c.date, m_settings.today, mode, periods);
     if (!periods.empty())
       return true;
   }
-  for (const TMovableSingleDateInfo& r : rules.movableSingle)
-    if (MatchMovableSingle(r, kind, date) != 0)
+  for (const TMovableRef& r : slot->movableSingle)
+    if (Matches(r, rules.movableSingle[r.rule], kind, c) != 0)
       return true;
-  for (const TMovableDoubleDateInfo& r : rules.movableDouble)
-    if (MatchMovableDouble(r, kind, date))
+  for (const TMovableRef& r : slot->movableDouble)
+    if (Matches(r, rules.movableDouble[r.rule], kind, c))
       return true;
-  for (const TMovableRelativeDateInfo& r : rules.movableRelative)
-    if (MatchMovableRelative(r, kind, date))
+  for (const TRelativeRef& r : slot->movableRelative)
+    if (Matches(r, rules, kind, c))
       return true;
-  for (const TCelebrationDateInfo& r : rules.celebration)
-    if (MatchCelebration(r, kind, date))
+  for (const TCelebrationRef& r : slot->celebration)
+    if (Matches(r, rules, kind, c))
       return true;
   return false;
 }
@@ -272,7 +273,7 @@ std::uint16_t TDates::DayFlags(TDateTime date, std::uint8_t mode)
 {
   const TEngineSettings& s = m_settings;
   std::uint16_t flags = date == s.today ? s.DayTypeFlag(ekCurrentDate) : 0;
-  const TDateKeys keys = KeysOfDate(date);
+  const TDateContext c = MakeDateContext(date, s.firstWeekday);
   for (int kind = ekPublicHoliday; kind <= ekPlugin; ++kind) {
     const auto k = static_cast<std::size_t>(kind);
     if (!s.format.test(k) && !s.marker.test(k))
@@ -282,7 +283,7 @@ std::uint16_t TDates::DayFlags(TDateTime date, std::uint8_t mode)
       present = m_plugins && m_plugins->CellFontPresent(date);
     } else {
       for (const auto& [name, set] : Catalogue(*KindInfo(kind).setType))
-        if (set.selected && AnyOccurrence(set, kind, date, keys, mode)) {
+        if (set.selected && AnyOccurrence(set, kind, c, mode)) {
           present = true;
           break;
         }

@@ -7,9 +7,9 @@
 #include "engine/eventkinds.h"
 #include "engine/eventrecords.h"
 #include "engine/setfile.h"
+#include "engine/slotindex.h"
 #include "platform/inifile.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -19,13 +19,6 @@
 
 namespace orv {
 
-/// An entry of a rule section as evaluation needs it: the key as written in the
-/// file and the value of its first entry.
-struct TSetEntry {
-  QString key;
-  QString value;
-};
-
 struct TDateSetInfo {
   bool selected = false;
   bool utf8 = false;
@@ -33,13 +26,14 @@ struct TDateSetInfo {
   QString name;                // "Name"
   QString lang;                // "Lang"
   QString country;             // "Country"
+  QStringList countryList;     // {country}, shared by the occurrences that carry it
   std::optional<TIniFile> ini; // present only while the set is loaded
   TSetType type = TSetType::Common;
   /// The keys of each section slot of the type, in file order, each once.
   std::array<QStringList, 3> keys;
-  /// The same entries indexed by case-folded key, so that key-only rules cost one
-  /// hash lookup per form; built with the key lists.
-  std::array<QHash<QString, TSetEntry>, 3> entries;
+  /// The entries and rules of each section slot prepared for evaluation (key-only
+  /// keys as integers, rule records of the slot's kind); built with the key lists.
+  std::array<TSlotIndex, 3> index;
   TSetRules rules;
   TCelebrationFormats formats{.local = true};
 

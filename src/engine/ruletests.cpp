@@ -32,54 +32,60 @@ TDateKeys KeysOfDate(TDateTime date)
 
 bool MatchWeekdayOfMonth(const TWDMDateInfo& rule, int kind, TDateTime date, int firstWeekday)
 {
+  return MatchWeekdayOfMonth(rule, kind, MakeDateContext(date, firstWeekday));
+}
+
+bool MatchWeekdayOfMonth(const TWDMDateInfo& rule, int kind, const TDateContext& date) noexcept
+{
   if (rule.kind != kind)
     return false;
-  if ((rule.month != 0 && rule.month != MonthOf(date)) || IsoWeekday(date) != rule.weekday)
+  if ((rule.month != 0 && rule.month != date.month) || date.weekday != rule.weekday)
     return false;
   if (rule.order == 0)
     return true;
   int c = rule.order;
   if (rule.fullWeeksOnly)
-    c += FullWeekShift(date, c > 0, firstWeekday);
-  return c == WeekOrderInMonth(date, c > 0);
+    c += c > 0 ? date.fullShiftStart : date.fullShiftEnd;
+  return c == (c > 0 ? date.orderFromStart : date.orderFromEnd);
 }
 
 bool MatchRecurring(const TRecurringDateInfo& rule, int kind, TDateTime date, int firstWeekday)
 {
+  return MatchRecurring(rule, kind, MakeDateContext(date, firstWeekday), DecodeDate(rule.start));
+}
+
+bool MatchRecurring(const TRecurringDateInfo& rule, int kind, const TDateContext& date, const TYmd& s) noexcept
+{
   if (rule.kind != kind || rule.period < 1)
     return false;
-  if (date < rule.start || (rule.hasEnd && date > rule.end))
+  if (date.date < rule.start || (rule.hasEnd && date.date > rule.end))
     return false;
   const int n = rule.period;
   bool periodOk = false;
   switch (rule.unit) {
   case 0:
-    return DaysBetween(rule.start, date) % n == 0;
+    return DaysBetween(rule.start, date.date) % n == 0;
   case 1: {
-    if ((rule.weekdayMask & (1u << (IsoWeekday(date) - 1))) == 0)
+    if ((rule.weekdayMask & (1u << (date.weekday - 1))) == 0)
       return false;
-    const TDateTime weekStart = rule.start - WeekPosition(rule.start, firstWeekday);
-    return WeeksBetween(weekStart, date) % n == 0;
+    const TDateTime weekStart = rule.start - WeekPosition(rule.start, date.firstWeekday);
+    return WeeksBetween(weekStart, date.date) % n == 0;
   }
-  case 2: {
-    const TYmd d = DecodeDate(date), s = DecodeDate(rule.start);
-    periodOk = ((d.year - s.year) * 12 + d.month - s.month) % n == 0;
+  case 2:
+    periodOk = ((date.year - s.year) * 12 + date.month - s.month) % n == 0;
     break;
-  }
-  case 3: {
-    const TYmd d = DecodeDate(date), s = DecodeDate(rule.start);
-    periodOk = (d.year - s.year) % n == 0 && d.month == s.month;
+  case 3:
+    periodOk = (date.year - s.year) % n == 0 && date.month == s.month;
     break;
-  }
   default:
     return false;
   }
   if (!periodOk)
     return false;
   if (rule.startIsWeekdayOfMonth)
-    return IsoWeekday(date) == rule.startWeekday &&
-           WeekOrderInMonth(date, rule.startOrder > 0) == rule.startOrder;
-  return DayOf(date) == DayOf(rule.start);
+    return date.weekday == rule.startWeekday &&
+           (rule.startOrder > 0 ? date.orderFromStart : date.orderFromEnd) == rule.startOrder;
+  return date.day == s.day;
 }
 
 namespace {
@@ -260,21 +266,30 @@ bool MatchMovableDouble(const TMovableDoubleDateInfo& rule, int kind, TDateTime 
 
 bool MatchMovableRelative(const TMovableRelativeDateInfo& rule, int kind, TDateTime date) noexcept
 {
+  return MatchMovableRelative(rule, kind, MakeDateContext(date, 1));
+}
+
+bool MatchMovableRelative(const TMovableRelativeDateInfo& rule, int kind, const TDateContext& date) noexcept
+{
   if (rule.kind != kind)
     return false;
   if (!rule.baseMeetsCondition)
-    return date == rule.base;
-  const TYmd d = DecodeDate(date);
-  return d.year == rule.targetYear && d.month == rule.targetMonth && IsoWeekday(date) == rule.targetWeekday &&
-         WeekOrderInMonth(date, rule.targetOrder > 0) == rule.targetOrder;
+    return date.date == rule.base;
+  return date.year == rule.targetYear && date.month == rule.targetMonth && date.weekday == rule.targetWeekday &&
+         (rule.targetOrder > 0 ? date.orderFromStart : date.orderFromEnd) == rule.targetOrder;
 }
 
 bool MatchCelebration(const TCelebrationDateInfo& rule, int kind, TDateTime date) noexcept
 {
-  if (rule.kind != kind || date < rule.date)
+  return MatchCelebration(rule, kind, MakeDateContext(date, 1), DecodeDate(rule.date));
+}
+
+bool MatchCelebration(const TCelebrationDateInfo& rule, int kind, const TDateContext& date,
+                      const TYmd& first) noexcept
+{
+  if (rule.kind != kind || date.date < rule.date)
     return false;
-  const TYmd d = DecodeDate(date), r = DecodeDate(rule.date);
-  return d.day == r.day && d.month == r.month;
+  return date.day == first.day && date.month == first.month;
 }
 
 } // namespace orv

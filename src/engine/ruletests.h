@@ -9,6 +9,7 @@
 // same vectors.
 
 #include "engine/calendarmath.h"
+#include "engine/datecontext.h"
 #include "engine/eventrecords.h"
 
 #include <QString>
@@ -37,10 +38,16 @@ struct TDateKeys {
 /// True when the "WDM" record occurs on `date`; `firstWeekday` (1..7) decides what
 /// a full week is.
 [[nodiscard]] bool MatchWeekdayOfMonth(const TWDMDateInfo& rule, int kind, TDateTime date, int firstWeekday);
+/// The same on a decoded date; the context's first weekday decides full weeks.
+[[nodiscard]] bool MatchWeekdayOfMonth(const TWDMDateInfo& rule, int kind, const TDateContext& date) noexcept;
 
 /// True when the recurring record occurs on `date`. A period below 1 or an unknown
 /// unit never occurs.
 [[nodiscard]] bool MatchRecurring(const TRecurringDateInfo& rule, int kind, TDateTime date, int firstWeekday);
+/// The same on a decoded date; `start` is DecodeDate(rule.start), which callers
+/// that test a rule on many dates decode once.
+[[nodiscard]] bool MatchRecurring(const TRecurringDateInfo& rule, int kind, const TDateContext& date,
+                                  const TYmd& start) noexcept;
 
 /// One occurrence of a periodical rule covering a date, with the mode it is shown in
 /// (the caller's mode, possibly without the list bit).
@@ -67,9 +74,14 @@ void PeriodicalOccurrences(const TPeriodicalDateInfo& rule, int kind, TDateTime 
 [[nodiscard]] bool MatchMovableDouble(const TMovableDoubleDateInfo& rule, int kind, TDateTime date) noexcept;
 [[nodiscard]] bool MatchMovableRelative(const TMovableRelativeDateInfo& rule, int kind,
                                         TDateTime date) noexcept;
+[[nodiscard]] bool MatchMovableRelative(const TMovableRelativeDateInfo& rule, int kind,
+                                        const TDateContext& date) noexcept;
 
 /// True on every anniversary of the record's date from that date on (29 February
 /// only in leap years).
 [[nodiscard]] bool MatchCelebration(const TCelebrationDateInfo& rule, int kind, TDateTime date) noexcept;
+/// The same on a decoded date; `first` is DecodeDate(rule.date).
+[[nodiscard]] bool MatchCelebration(const TCelebrationDateInfo& rule, int kind, const TDateContext& date,
+                                    const TYmd& first) noexcept;
 
 } // namespace orv
