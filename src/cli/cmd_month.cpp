@@ -4,6 +4,7 @@
 #include "settings/languagelist.h"
 #include "settings/settings.h"
 #include "views/model/monthdays.h"
+#include "views/model/monthtexts.h"
 #include "views/model/weeknumbers.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,8 @@ std::optional<int> IntValue(const QString& option, const QString& value, int lo,
   bool ok = false;
   const int n = value.toInt(&ok);
   if (!ok || n < lo || n > hi) {
-    error = QStringLiteral("%1 needs a number from %2 to %3, not \"%4\"").arg(option).arg(lo).arg(hi).arg(value);
+    error =
+        QStringLiteral("%1 needs a number from %2 to %3, not \"%4\"").arg(option).arg(lo).arg(hi).arg(value);
     return std::nullopt;
   }
   return n;
@@ -106,17 +108,15 @@ void PrintMonth(const TMonthText& t, int year, int month, int& counter, QTextStr
   const TMonthDays days(year, month, t.numbering.firstWeekday);
   const auto numbers = WeekNumbersOfMonth(t.numbering, year, month, counter);
 
-  QString title = t.language->MonthNames().value(month - 1);
-  if (t.showMonthNumber)
-    title = QString::number(month) + QLatin1Char(' ') + title;
-  title += QLatin1Char(' ') + QString::number(year);
+  const QString title =
+      MonthTitleText(*t.language, month, t.showMonthNumber) + QLatin1Char(' ') + QString::number(year);
   const int width = kWeekNumberWidth + kWeekColumns * kDayWidth;
-  out << QString((width - title.size()) / 2 > 0 ? (width - title.size()) / 2 : 0, QLatin1Char(' ')) << title << "\n";
+  out << QString((width - title.size()) / 2 > 0 ? (width - title.size()) / 2 : 0, QLatin1Char(' ')) << title
+      << "\n";
 
   QString header(kWeekNumberWidth, QLatin1Char(' '));
   for (int k = 0; k < kWeekColumns; ++k) {
-    const int weekday = WeekdayIndexOfColumn(t.numbering.firstWeekday, k);
-    QString name = t.language->WeekdayShortNames().value(weekday).left(2);
+    QString name = WeekdayHeaderText(*t.language, t.numbering.firstWeekday, k).left(2);
     if (ColumnDayType(t.weekend, t.numbering.firstWeekday, k) == kDayOff)
       name.prepend(QLatin1Char('*'));
     header += name.rightJustified(kDayWidth);
@@ -129,7 +129,8 @@ void PrintMonth(const TMonthText& t, int year, int month, int& counter, QTextStr
                                : QString(kWeekNumberWidth, QLatin1Char(' '));
     for (int k = 0; k < kWeekColumns; ++k) {
       const int day = days.DayAt(week, k);
-      line += day != 0 ? QString::number(day).rightJustified(kDayWidth) : QString(kDayWidth, QLatin1Char(' '));
+      line +=
+          day != 0 ? QString::number(day).rightJustified(kDayWidth) : QString(kDayWidth, QLatin1Char(' '));
     }
     while (line.endsWith(QLatin1Char(' ')))
       line.chop(1);

@@ -16,8 +16,8 @@ struct TSizeCase {
 
 // The grid sizes of every months-per-column choice in both week directions.
 const TSizeCase kSizes[] = {
-  {1, 1, 12, 98, 10, 86, 11}, {2, 2, 6, 50, 18, 44, 20}, {3, 3, 4, 34, 26, 30, 29},
-  {4, 4, 3, 26, 34, 23, 38},  {6, 6, 2, 18, 50, 16, 56}, {12, 12, 1, 10, 98, 9, 110},
+    {1, 1, 12, 98, 10, 86, 11}, {2, 2, 6, 50, 18, 44, 20}, {3, 3, 4, 34, 26, 30, 29},
+    {4, 4, 3, 26, 34, 23, 38},  {6, 6, 2, 18, 50, 16, 56}, {12, 12, 1, 10, 98, 9, 110},
 };
 
 TEST(CalendarLayout, YearlyGridSizes)
@@ -126,13 +126,20 @@ TEST(CalendarLayout, EveryAreaCellIsFoundBackByItsPosition)
             ASSERT_EQ(layout.DayCellPos(cell.month, cell.week, cell.column), here);
             days.insert({cell.month, cell.week, cell.column});
             break;
-          case ckWeekNumber: ASSERT_EQ(layout.WeekNumberPos(cell.month, cell.week), here); break;
-          case ckWeekdayHeader: ASSERT_EQ(layout.WeekdayHeaderPos(cell.month, cell.column), here); break;
+          case ckWeekNumber:
+            ASSERT_EQ(layout.WeekNumberPos(cell.month, cell.week), here);
+            break;
+          case ckWeekdayHeader:
+            ASSERT_EQ(layout.WeekdayHeaderPos(cell.month, cell.column), here);
+            break;
           case ckMonthTitle:
             ASSERT_EQ(layout.BlockOrigin(cell.month), (TGridPos{col - cell.slice, row}));
             break;
-          case ckCorner: ASSERT_EQ(layout.BlockOrigin(cell.month), (TGridPos{col, row - 1})); break;
-          default: FAIL() << "unexpected kind at " << col << "," << row;
+          case ckCorner:
+            ASSERT_EQ(layout.BlockOrigin(cell.month), (TGridPos{col, row - 1}));
+            break;
+          default:
+            FAIL() << "unexpected kind at " << col << "," << row;
           }
         }
       EXPECT_EQ(days.size(), 12u * 6 * 7) << perColumn << " " << vertical;

@@ -5,7 +5,10 @@
 namespace orv {
 namespace {
 
-TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+TDateTime D(int y, int m, int d)
+{
+  return EncodeDate(y, m, d);
+}
 
 // 2024, Monday first, three months per column. February 2024 begins on a Thursday
 // (column 3) and ends on Thursday the 29th (week row 4, column 3); its horizontal
@@ -18,24 +21,24 @@ struct TDateAtCase {
 };
 
 const TDateAtCase kDateAtCases[] = {
-  {"day cell", false, {13, 3}, D(2024, 2, 1)},
-  {"blank before the first day", false, {10, 3}, D(2024, 2, 1)},
-  {"blank after the last day, same row", false, {14, 7}, D(2024, 2, 29)},
-  {"blank in the sixth row", false, {10, 8}, D(2024, 2, 29)},
-  {"week number of a row starting in the month", false, {9, 5}, D(2024, 2, 12)},
-  {"week number of the first row (begins before the month)", false, {9, 3}, D(2024, 2, 1)},
-  {"empty week number", false, {9, 8}, D(2024, 2, 29)},
-  {"header of a weekday before day 1", false, {10, 2}, D(2024, 2, 1)},
-  {"header of a weekday of the first row", false, {14, 2}, D(2024, 2, 2)},
-  {"title", false, {12, 1}, D(2024, 2, 1)},
-  {"corner", false, {9, 2}, D(2024, 2, 1)},
-  {"top-left margin clamps onto January's title", false, {0, 0}, D(2024, 1, 1)},
-  {"far bottom-right clamps onto December's last blank", false, {40, 30}, D(2024, 12, 31)},
-  {"vertical: day cell", true, {9, 6}, D(2024, 2, 1)},
-  {"vertical: blank after the last day", true, {13, 7}, D(2024, 2, 29)},
-  {"vertical: week number below which the week starts in the month", true, {11, 2}, D(2024, 2, 12)},
-  {"vertical: empty week number", true, {14, 2}, D(2024, 2, 29)},
-  {"vertical: header of a weekday of the first week", true, {8, 7}, D(2024, 2, 2)},
+    {"day cell", false, {13, 3}, D(2024, 2, 1)},
+    {"blank before the first day", false, {10, 3}, D(2024, 2, 1)},
+    {"blank after the last day, same row", false, {14, 7}, D(2024, 2, 29)},
+    {"blank in the sixth row", false, {10, 8}, D(2024, 2, 29)},
+    {"week number of a row starting in the month", false, {9, 5}, D(2024, 2, 12)},
+    {"week number of the first row (begins before the month)", false, {9, 3}, D(2024, 2, 1)},
+    {"empty week number", false, {9, 8}, D(2024, 2, 29)},
+    {"header of a weekday before day 1", false, {10, 2}, D(2024, 2, 1)},
+    {"header of a weekday of the first row", false, {14, 2}, D(2024, 2, 2)},
+    {"title", false, {12, 1}, D(2024, 2, 1)},
+    {"corner", false, {9, 2}, D(2024, 2, 1)},
+    {"top-left margin clamps onto January's title", false, {0, 0}, D(2024, 1, 1)},
+    {"far bottom-right clamps onto December's last blank", false, {40, 30}, D(2024, 12, 31)},
+    {"vertical: day cell", true, {9, 6}, D(2024, 2, 1)},
+    {"vertical: blank after the last day", true, {13, 7}, D(2024, 2, 29)},
+    {"vertical: week number below which the week starts in the month", true, {11, 2}, D(2024, 2, 12)},
+    {"vertical: empty week number", true, {14, 2}, D(2024, 2, 29)},
+    {"vertical: header of a weekday of the first week", true, {8, 7}, D(2024, 2, 2)},
 };
 
 TEST(CalendarMap, DateAt)
@@ -80,7 +83,8 @@ TEST(CalendarMap, EveryShownDateRoundTripsThroughItsCell)
         for (TDateTime date = map.FirstDate(); date <= map.LastDate(); date += 1) {
           const auto pos = map.PositionOfDate(date);
           ASSERT_TRUE(pos.has_value());
-          ASSERT_EQ(map.StrictDateAt(pos->col, pos->row), date) << first << " " << vertical << " " << perColumn;
+          ASSERT_EQ(map.StrictDateAt(pos->col, pos->row), date)
+              << first << " " << vertical << " " << perColumn;
           ASSERT_EQ(map.DateAt(pos->col, pos->row), date);
         }
       }

@@ -7,7 +7,10 @@
 namespace orv {
 namespace {
 
-TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+TDateTime D(int y, int m, int d)
+{
+  return EncodeDate(y, m, d);
+}
 
 TEST(MonthDays, FebruaryOnTheFirstWeekdayFillsFourRows)
 {

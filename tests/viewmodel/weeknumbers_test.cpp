@@ -41,31 +41,31 @@ struct TMonthCase {
 
 // Expected rows worked out on a wall calendar; the source of each is in the name.
 const TMonthCase kMonthCases[] = {
-  // 1-3 January 2021 (Fri-Sun) belong to week 53 of 2020, 4 January starts week 1.
-  {"Iso2021January", kIsoMonday, 2021, 1, {53, 1, 2, 3, 4, 0}},
-  {"Iso2021December", kIsoMonday, 2021, 12, {48, 49, 50, 51, 52, 0}},
-  // 2024 begins on a Monday and is a leap year: 30-31 December are week 1 of 2025.
-  {"Iso2024January", kIsoMonday, 2024, 1, {1, 2, 3, 4, 5, 0}},
-  {"Iso2024December", kIsoMonday, 2024, 12, {48, 49, 50, 51, 52, 1}},
-  // 1 March 2021 is a Monday of ISO week 9.
-  {"Iso2021March", kIsoMonday, 2021, 3, {9, 10, 11, 12, 13, 0}},
-  // 1 January 2023 is a Sunday: its row shows 2022's 52 full weeks; 2 January starts week 1.
-  {"FullWeek2023January", {1, kWeeksFromFullWeek, false}, 2023, 1, {52, 1, 2, 3, 4, 5}},
-  // "From any week": January's first row is week 1 whatever its weekday; February
-  // 2023 (from Wednesday) continues January's sixth row.
-  {"AnyWeek2023January", {1, kWeeksFromAnyWeek, false}, 2023, 1, {1, 2, 3, 4, 5, 6}},
-  {"AnyWeek2023February", {1, kWeeksFromAnyWeek, false}, 2023, 2, {6, 7, 8, 9, 10, 0}},
-  // Separately for each month: March 2023 starts on a Wednesday; with "first full
-  // week" its first row continues February's 4 full-week rows, with "any week" it is week 1.
-  {"FullWeekSeparate2023March", {1, kWeeksFromFullWeek, true}, 2023, 3, {4, 1, 2, 3, 4, 0}},
-  {"AnyWeekSeparate2023March", {1, kWeeksFromAnyWeek, true}, 2023, 3, {1, 2, 3, 4, 5, 0}},
-  // January with separate months looks back at December of the previous year
-  // (December 2022 from Thursday: 4 full-week rows counted from 5 December).
-  {"FullWeekSeparate2023January", {1, kWeeksFromFullWeek, true}, 2023, 1, {4, 1, 2, 3, 4, 5}},
-  // A February of 28 days starting on the first weekday fills exactly four rows.
-  {"Iso2021FebruaryFourRows", kIsoMonday, 2021, 2, {5, 6, 7, 8, 0, 0}},
-  // Sunday first: 1 January 2023 is a Sunday and starts the row.
-  {"AnyWeekSunday2023January", {7, kWeeksFromAnyWeek, false}, 2023, 1, {1, 2, 3, 4, 5, 0}},
+    // 1-3 January 2021 (Fri-Sun) belong to week 53 of 2020, 4 January starts week 1.
+    {"Iso2021January", kIsoMonday, 2021, 1, {53, 1, 2, 3, 4, 0}},
+    {"Iso2021December", kIsoMonday, 2021, 12, {48, 49, 50, 51, 52, 0}},
+    // 2024 begins on a Monday and is a leap year: 30-31 December are week 1 of 2025.
+    {"Iso2024January", kIsoMonday, 2024, 1, {1, 2, 3, 4, 5, 0}},
+    {"Iso2024December", kIsoMonday, 2024, 12, {48, 49, 50, 51, 52, 1}},
+    // 1 March 2021 is a Monday of ISO week 9.
+    {"Iso2021March", kIsoMonday, 2021, 3, {9, 10, 11, 12, 13, 0}},
+    // 1 January 2023 is a Sunday: its row shows 2022's 52 full weeks; 2 January starts week 1.
+    {"FullWeek2023January", {1, kWeeksFromFullWeek, false}, 2023, 1, {52, 1, 2, 3, 4, 5}},
+    // "From any week": January's first row is week 1 whatever its weekday; February
+    // 2023 (from Wednesday) continues January's sixth row.
+    {"AnyWeek2023January", {1, kWeeksFromAnyWeek, false}, 2023, 1, {1, 2, 3, 4, 5, 6}},
+    {"AnyWeek2023February", {1, kWeeksFromAnyWeek, false}, 2023, 2, {6, 7, 8, 9, 10, 0}},
+    // Separately for each month: March 2023 starts on a Wednesday; with "first full
+    // week" its first row continues February's 4 full-week rows, with "any week" it is week 1.
+    {"FullWeekSeparate2023March", {1, kWeeksFromFullWeek, true}, 2023, 3, {4, 1, 2, 3, 4, 0}},
+    {"AnyWeekSeparate2023March", {1, kWeeksFromAnyWeek, true}, 2023, 3, {1, 2, 3, 4, 5, 0}},
+    // January with separate months looks back at December of the previous year
+    // (December 2022 from Thursday: 4 full-week rows counted from 5 December).
+    {"FullWeekSeparate2023January", {1, kWeeksFromFullWeek, true}, 2023, 1, {4, 1, 2, 3, 4, 5}},
+    // A February of 28 days starting on the first weekday fills exactly four rows.
+    {"Iso2021FebruaryFourRows", kIsoMonday, 2021, 2, {5, 6, 7, 8, 0, 0}},
+    // Sunday first: 1 January 2023 is a Sunday and starts the row.
+    {"AnyWeekSunday2023January", {7, kWeeksFromAnyWeek, false}, 2023, 1, {1, 2, 3, 4, 5, 0}},
 };
 
 class MonthWeekNumbers : public testing::TestWithParam<TMonthCase> {};
@@ -105,8 +105,8 @@ TEST(StartCounter, EqualsTheRunningCounterForEveryMonth)
             if (separately && method != kWeeksIso)
               counter = 1;
             ASSERT_EQ(StartCounter(numbering, y, m), counter)
-              << "first weekday " << first << ", method " << method << ", separately " << separately << ", " << y
-              << "-" << m;
+                << "first weekday " << first << ", method " << method << ", separately " << separately << ", "
+                << y << "-" << m;
             (void)WeekNumbersOfMonth(numbering, y, m, counter);
           }
         }

@@ -36,7 +36,8 @@ TGridPos TCalendarLayout::ClampToArea(int col, int row) const noexcept
 TGridPos TCalendarLayout::BlockOrigin(int month) const noexcept
 {
   const int i = m_monthly ? 0 : month - 1;
-  return {FirstColumn() + (i % m_monthColumns) * BlockColumns(), FirstRow() + (i / m_monthColumns) * BlockRows()};
+  return {FirstColumn() + (i % m_monthColumns) * BlockColumns(),
+          FirstRow() + (i / m_monthColumns) * BlockRows()};
 }
 
 int TCalendarLayout::MonthIndexAt(int col, int row) const noexcept
@@ -75,7 +76,8 @@ TLayoutCell TCalendarLayout::CellAt(int col, int row) const noexcept
 TGridPos TCalendarLayout::DayCellPos(int month, int week, int column) const noexcept
 {
   const TGridPos o = BlockOrigin(month);
-  return m_vertical ? TGridPos{o.col + 1 + week, o.row + 2 + column} : TGridPos{o.col + 1 + column, o.row + 2 + week};
+  return m_vertical ? TGridPos{o.col + 1 + week, o.row + 2 + column}
+                    : TGridPos{o.col + 1 + column, o.row + 2 + week};
 }
 
 TGridPos TCalendarLayout::WeekNumberPos(int month, int week) const noexcept

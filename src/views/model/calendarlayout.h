@@ -85,7 +85,11 @@ public:
 
 private:
   TCalendarLayout(bool monthly, bool vertical, int monthRows, int monthColumns, int month) noexcept
-    : m_monthly(monthly), m_vertical(vertical), m_monthRows(monthRows), m_monthColumns(monthColumns), m_month(month)
+      : m_monthly(monthly)
+      , m_vertical(vertical)
+      , m_monthRows(monthRows)
+      , m_monthColumns(monthColumns)
+      , m_month(month)
   {
   }
 

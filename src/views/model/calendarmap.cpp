@@ -3,11 +3,16 @@
 namespace orv {
 
 TCalendarMap::TCalendarMap(const TCalendarLayout& layout, int year, int firstWeekday) noexcept
-  : m_layout(layout), m_year(year), m_firstWeekday(firstWeekday)
+    : m_layout(layout)
+    , m_year(year)
+    , m_firstWeekday(firstWeekday)
 {
 }
 
-TDateTime TCalendarMap::FirstDate() const noexcept { return EncodeDate(m_year, m_layout.FirstMonth(), 1); }
+TDateTime TCalendarMap::FirstDate() const noexcept
+{
+  return EncodeDate(m_year, m_layout.FirstMonth(), 1);
+}
 
 TDateTime TCalendarMap::LastDate() const noexcept
 {
@@ -30,13 +35,15 @@ TDateTime TCalendarMap::DateAt(int col, int row) const noexcept
     if (const auto date = days.DateAt(cell.week, cell.column))
       return *date;
     return days.IsAfterMonth(cell.week, cell.column) ? days.LastDate() : days.FirstDate();
-  case ckWeekdayHeader: return days.DateAt(0, cell.column).value_or(days.FirstDate());
+  case ckWeekdayHeader:
+    return days.DateAt(0, cell.column).value_or(days.FirstDate());
   case ckWeekNumber:
     // A row without days shows no number; a row with days always shows one.
     if (cell.week >= days.UsedRows())
       return days.LastDate();
     return days.DateAt(cell.week, 0).value_or(days.FirstDate());
-  default: return days.FirstDate();
+  default:
+    return days.FirstDate();
   }
 }
 

@@ -4,7 +4,8 @@ namespace orv {
 
 int ColumnDayType(const TWeekendSet& weekend, int firstWeekday, int column) noexcept
 {
-  return weekend.test(static_cast<size_t>(WeekdayIndexOfColumn(firstWeekday, column))) ? kDayOff : kWorkingDay;
+  return weekend.test(static_cast<size_t>(WeekdayIndexOfColumn(firstWeekday, column))) ? kDayOff
+                                                                                       : kWorkingDay;
 }
 
 int CellDayType(const TWeekendSet& weekend, TDateTime date, std::span<const TMoveWeekendItem> moves) noexcept
@@ -21,8 +22,11 @@ int CellDayType(const TWeekendSet& weekend, TDateTime date, std::span<const TMov
 }
 
 TMonthDays::TMonthDays(int year, int month, int firstWeekday) noexcept
-  : m_year(year), m_month(month), m_firstWeekday(firstWeekday),
-    m_offset(WeekPosition(EncodeDate(year, month, 1), firstWeekday)), m_days(orv::DaysInMonth(year, month))
+    : m_year(year)
+    , m_month(month)
+    , m_firstWeekday(firstWeekday)
+    , m_offset(WeekPosition(EncodeDate(year, month, 1), firstWeekday))
+    , m_days(orv::DaysInMonth(year, month))
 {
 }
 

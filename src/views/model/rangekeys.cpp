@@ -4,7 +4,10 @@
 
 namespace orv {
 
-TDateTime TShownPeriod::FirstDate() const noexcept { return EncodeDate(year, monthly ? month : 1, 1); }
+TDateTime TShownPeriod::FirstDate() const noexcept
+{
+  return EncodeDate(year, monthly ? month : 1, 1);
+}
 
 TDateTime TShownPeriod::LastDate() const noexcept
 {
@@ -64,13 +67,27 @@ TRangeKeyStep RangeKeyStep(const TShownPeriod& shown, bool verticalWeeks, TRange
   const int across = verticalWeeks ? 1 : 7; // Up/Down
   double next = end;
   switch (key) {
-  case TRangeKey::Right: next = end + along; break;
-  case TRangeKey::Left: next = end - along; break;
-  case TRangeKey::Down: next = end + across; break;
-  case TRangeKey::Up: next = end - across; break;
-  case TRangeKey::PageUp: next = PageStep(shown, ctrl, false, end); break;
-  case TRangeKey::PageDown: next = PageStep(shown, ctrl, true, end); break;
-  case TRangeKey::Home: next = EncodeDate(YearOf(end), MonthOf(end), 1); break;
+  case TRangeKey::Right:
+    next = end + along;
+    break;
+  case TRangeKey::Left:
+    next = end - along;
+    break;
+  case TRangeKey::Down:
+    next = end + across;
+    break;
+  case TRangeKey::Up:
+    next = end - across;
+    break;
+  case TRangeKey::PageUp:
+    next = PageStep(shown, ctrl, false, end);
+    break;
+  case TRangeKey::PageDown:
+    next = PageStep(shown, ctrl, true, end);
+    break;
+  case TRangeKey::Home:
+    next = EncodeDate(YearOf(end), MonthOf(end), 1);
+    break;
   case TRangeKey::End: {
     const TYmd ymd = DecodeDate(end);
     next = EncodeDate(ymd.year, ymd.month, DaysInMonth(ymd.year, ymd.month));
@@ -84,7 +101,8 @@ TRangeKeyStep RangeKeyStep(const TShownPeriod& shown, bool verticalWeeks, TRange
   step.end = std::clamp<double>(next, kMinSerial, kMaxSerial);
   if (!shown.Contains(step.end)) {
     const TYmd ymd = DecodeDate(step.end);
-    step.navigate = shown.monthly ? (ymd.year - shown.year) * 12 + ymd.month - shown.month : ymd.year - shown.year;
+    step.navigate =
+        shown.monthly ? (ymd.year - shown.year) * 12 + ymd.month - shown.month : ymd.year - shown.year;
   }
   return step;
 }

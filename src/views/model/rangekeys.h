@@ -41,8 +41,8 @@ struct TRangeKeyStep {
 /// direction), PgUp/PgDn to the same day a year (yearly view, or with Ctrl) or a
 /// month away, clamped to that month's length; Home/End the first/last day of the
 /// end's month; A selects the whole shown period.
-[[nodiscard]] TRangeKeyStep RangeKeyStep(const TShownPeriod& shown, bool verticalWeeks, TRangeKey key, bool ctrl,
-                                         TDateTime end) noexcept;
+[[nodiscard]] TRangeKeyStep RangeKeyStep(const TShownPeriod& shown, bool verticalWeeks, TRangeKey key,
+                                         bool ctrl, TDateTime end) noexcept;
 
 /// True when `date` lies between `start` and `end`, in either order (the selected look).
 [[nodiscard]] constexpr bool InRange(TDateTime date, TDateTime start, TDateTime end) noexcept

@@ -20,10 +20,17 @@ int WeekNumberOfRow(const TWeekNumbering& numbering, int year, int month, int& c
 
   bool takes = false;
   switch (t) {
-  case kWeeksIso: takes = !firstRow || (offset == 0 && month > 1) || (month == 1 && offset <= 3); break;
-  case kWeeksFromFullWeek: takes = !leadingPart; break;
-  case kWeeksFromAnyWeek: takes = !(!s && leadingPart && month != 1); break;
-  default: break;
+  case kWeeksIso:
+    takes = !firstRow || (offset == 0 && month > 1) || (month == 1 && offset <= 3);
+    break;
+  case kWeeksFromFullWeek:
+    takes = !leadingPart;
+    break;
+  case kWeeksFromAnyWeek:
+    takes = !(!s && leadingPart && month != 1);
+    break;
+  default:
+    break;
   }
   int ret = 0;
   if (takes)
@@ -67,13 +74,17 @@ int StartCounter(const TWeekNumbering& numbering, int year, int month) noexcept
   if (month > 1)
     return base + 1;
   switch (t) {
-  case kWeeksIso: return f > 3 ? base + 1 : base;
-  case kWeeksFromFullWeek: return base + 1;
-  default: return base;
+  case kWeeksIso:
+    return f > 3 ? base + 1 : base;
+  case kWeeksFromFullWeek:
+    return base + 1;
+  default:
+    return base;
   }
 }
 
-std::array<int, 6> WeekNumbersOfMonth(const TWeekNumbering& numbering, int year, int month, int& counter) noexcept
+std::array<int, 6> WeekNumbersOfMonth(const TWeekNumbering& numbering, int year, int month,
+                                      int& counter) noexcept
 {
   if (numbering.separately && numbering.method != kWeeksIso)
     counter = 1;

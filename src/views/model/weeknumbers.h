@@ -13,9 +13,9 @@ namespace orv {
 struct TCalendarParameters;
 
 /// Week-numbering methods of the "Weeks numbering method" setting.
-inline constexpr int kWeeksIso = 0;           // "Standard ISO 8601"
-inline constexpr int kWeeksFromFullWeek = 1;  // "From first full week"
-inline constexpr int kWeeksFromAnyWeek = 2;   // "From any week"
+inline constexpr int kWeeksIso = 0;          // "Standard ISO 8601"
+inline constexpr int kWeeksFromFullWeek = 1; // "From first full week"
+inline constexpr int kWeeksFromAnyWeek = 2;  // "From any week"
 
 /// The settings that decide week numbers.
 struct TWeekNumbering {
