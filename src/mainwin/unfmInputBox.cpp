@@ -1,0 +1,94 @@
+#include "mainwin/unfmInputBox.h"
+
+#include "settings/language.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orv {
+
+std::optional<QString> InputBoxResult(const QString& text)
+{
+  QString trimmed = text.trimmed();
+  if (trimmed.isEmpty())
+    return std::nullopt;
+  return trimmed;
+}
+
+TfmInputBox::TfmInputBox(QWidget* mainWindow)
+  : TSmallDialog(mainWindow)
+  , m_lbInputText(new QLabel(this))
+  , m_ledInputText(new QLineEdit(this))
+  , m_btOK(new QPushButton(this))
+  , m_btCancel(new QPushButton(this))
+  , m_btHelp(new QPushButton(QStringLiteral("?"), this))
+{
+  setObjectName(QStringLiteral("fmInputBox"));
+  m_ledInputText->setObjectName(QStringLiteral("ledInputText"));
+  m_lbInputText->setObjectName(QStringLiteral("ledInputTextLabel"));
+  m_lbInputText->setBuddy(m_ledInputText);
+  m_btOK->setObjectName(QStringLiteral("btOK"));
+  m_btCancel->setObjectName(QStringLiteral("btCancel"));
+  m_btHelp->setObjectName(QStringLiteral("btHelp"));
+  m_btOK->setDefault(true);
+  m_btHelp->setFixedWidth(m_btHelp->fontMetrics().height() * 2);
+  m_ledInputText->setMinimumWidth(320);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(m_btOK);
+  buttons->addWidget(m_btCancel);
+  buttons->addWidget(m_btHelp);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(m_lbInputText);
+  layout->addWidget(m_ledInputText);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(m_btOK, &QPushButton::clicked, this, &TfmInputBox::accept);
+  connect(m_btCancel, &QPushButton::clicked, this, &TfmInputBox::reject);
+  SetHelp(m_btHelp, QString()); // the help's start page
+}
+
+void TfmInputBox::Retranslate(const TLanguage& language)
+{
+  m_btOK->setText(language.Dialogs().ok);
+  m_btCancel->setText(language.Dialogs().cancel);
+}
+
+void TfmInputBox::Preset(const QString& caption, const QString& prompt, const QString& text)
+{
+  setWindowTitle(caption);
+  m_lbInputText->setText(prompt);
+  m_ledInputText->setText(text);
+  m_result.clear();
+}
+
+std::optional<QString> TfmInputBox::Execute(const QString& caption, const QString& prompt, const QString& text)
+{
+  Preset(caption, prompt, text);
+  if (exec() != mrOk)
+    return std::nullopt;
+  return m_result;
+}
+
+void TfmInputBox::accept()
+{
+  const auto result = InputBoxResult(m_ledInputText->text());
+  if (!result)
+    return; // nothing entered: the box stays open
+  m_result = *result;
+  TSmallDialog::accept();
+}
+
+void TfmInputBox::showEvent(QShowEvent* event)
+{
+  TSmallDialog::showEvent(event);
+  m_ledInputText->setFocus();
+  m_ledInputText->selectAll();
+}
+
+} // namespace orv

@@ -1,0 +1,124 @@
+#include "mainwin/unfmSelectTo.h"
+
+#include "settings/language.h"
+#include "settings/languagetext.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace orv {
+
+TfmSelectTo::TfmSelectTo(QWidget* mainWindow)
+  : TSmallDialog(mainWindow)
+  , m_lbSourceDate(new QLabel(this))
+  , m_cbSelectToDay(new QComboBox(this))
+  , m_cbSelectToMonth(new QComboBox(this))
+  , m_edSelectToYear(new QLineEdit(this))
+  , m_udSelectToYear(new TUpDown(m_edSelectToYear, kMinYear, kMaxYear, this))
+  , m_btOK(new QPushButton(this))
+  , m_btCancel(new QPushButton(this))
+  , m_btHelp(new QPushButton(QStringLiteral("?"), this))
+{
+  setObjectName(QStringLiteral("fmSelectTo"));
+  m_lbSourceDate->setObjectName(QStringLiteral("lbSourceDate"));
+  m_cbSelectToDay->setObjectName(QStringLiteral("cbSelectToDay"));
+  m_cbSelectToMonth->setObjectName(QStringLiteral("cbSelectToMonth"));
+  m_edSelectToYear->setObjectName(QStringLiteral("edSelectToYear"));
+  m_udSelectToYear->setObjectName(QStringLiteral("udSelectToYear"));
+  m_btOK->setObjectName(QStringLiteral("btOK"));
+  m_btCancel->setObjectName(QStringLiteral("btCancel"));
+  m_btHelp->setObjectName(QStringLiteral("btHelp"));
+
+  m_edSelectToYear->setMaxLength(4);
+  m_edSelectToYear->setValidator(
+    new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_edSelectToYear));
+  m_cbSelectToMonth->addItems(TwoDigitItems(12));
+  m_btOK->setDefault(true);
+  m_btHelp->setFixedWidth(m_btHelp->fontMetrics().height() * 2);
+
+  auto* fields = new QHBoxLayout;
+  fields->addWidget(m_cbSelectToDay);
+  fields->addWidget(m_cbSelectToMonth);
+  auto* year = new QHBoxLayout;
+  year->setSpacing(0);
+  year->addWidget(m_edSelectToYear, 1);
+  year->addWidget(m_udSelectToYear);
+  fields->addLayout(year, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(m_btOK);
+  buttons->addWidget(m_btCancel);
+  buttons->addWidget(m_btHelp);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(m_lbSourceDate);
+  layout->addLayout(fields);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(m_udSelectToYear, &TUpDown::PositionChanged, this, &TfmSelectTo::RefillDays);
+  connect(m_cbSelectToMonth, &QComboBox::currentIndexChanged, this, &TfmSelectTo::RefillDays);
+  connect(m_btOK, &QPushButton::clicked, this, &TfmSelectTo::accept);
+  connect(m_btCancel, &QPushButton::clicked, this, &TfmSelectTo::reject);
+  SetHelp(m_btHelp, QStringLiteral("DialogSelectRange.htm"));
+
+  m_udSelectToYear->SetPosition(2000);
+  m_cbSelectToMonth->setCurrentIndex(0);
+  RefillDays();
+}
+
+void TfmSelectTo::Retranslate(const TLanguage& language)
+{
+  setWindowTitle(language.Text(u"SelectRange", u"0"));
+  m_sourceTemplate = language.SelectTo().sourceLabel;
+  m_btOK->setText(language.Dialogs().ok);
+  m_btCancel->setText(language.Dialogs().cancel);
+}
+
+void TfmSelectTo::SetSourceDate(const QString& dateText)
+{
+  m_lbSourceDate->setText(FormatText(m_sourceTemplate, dateText));
+}
+
+void TfmSelectTo::RefillDays()
+{
+  const int count = DaysInMonth(m_udSelectToYear->Position(), m_cbSelectToMonth->currentIndex() + 1);
+  if (count == 0 || count == m_cbSelectToDay->count())
+    return;
+  const int index = RefilledDayIndex(m_cbSelectToDay->currentIndex(), count);
+  m_cbSelectToDay->clear();
+  m_cbSelectToDay->addItems(TwoDigitItems(count));
+  m_cbSelectToDay->setCurrentIndex(index);
+}
+
+void TfmSelectTo::Preset(TDateTime date)
+{
+  const TYmd ymd = DecodeDate(date);
+  m_udSelectToYear->SetPosition(ymd.year);
+  m_cbSelectToMonth->setCurrentIndex(ymd.month - 1);
+  RefillDays();
+  m_cbSelectToDay->setCurrentIndex(ymd.day - 1);
+}
+
+TDateTime TfmSelectTo::Result() const
+{
+  const int year = m_udSelectToYear->Position();
+  const int month = m_cbSelectToMonth->currentIndex() + 1;
+  // The list always holds the days of the shown month; the clamp only guards a
+  // list that was never filled.
+  const int day = std::clamp(m_cbSelectToDay->currentIndex() + 1, 1, DaysInMonth(year, month));
+  return EncodeDate(year, month, day);
+}
+
+void TfmSelectTo::showEvent(QShowEvent* event)
+{
+  TSmallDialog::showEvent(event);
+  m_edSelectToYear->setFocus();
+  m_edSelectToYear->selectAll();
+}
+
+} // namespace orv
