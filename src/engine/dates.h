@@ -20,6 +20,8 @@
 
 namespace orv {
 
+class TMergeIndex;
+
 /// Where the catalogue finds its sets and their stored selection.
 struct TCatalogueSource {
   QString datesFolder;
@@ -112,8 +114,9 @@ public:
 private:
   struct TEmit;
   void Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventRecord>& out) const;
+  /// `merges` is null for the sets whose occurrences are not merged.
   void RuleScan(const TDateSetInfo& set, const TSlotIndex& slot, int kind, const TDateContext& date,
-                std::size_t first, std::vector<TEventRecord>& out, bool merge) const;
+                std::size_t first, std::vector<TEventRecord>& out, TMergeIndex* merges) const;
   [[nodiscard]] bool AnyOccurrence(const TDateSetInfo& set, int kind, const TDateContext& date,
                                    std::uint8_t mode) const;
   void Report(TDatesMessageCode code, const QString& path) const;

@@ -1,5 +1,6 @@
 #include "engine/dates.h"
 
+#include "engine/occurrencemerge.h"
 #include "engine/setfile.h"
 
 namespace orv {
@@ -34,6 +35,7 @@ struct TDates::TEmit {
   std::uint8_t mode = emList | emCalendar;
   const TCelebrationDateInfo* celebration = nullptr;
   const TPeriodicalEventParams* params = nullptr;
+  TMergeIndex* merges = nullptr; // with merge: the date's groups of common texts
 };
 
 void TDates::Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventRecord>& out) const
@@ -41,33 +43,39 @@ void TDates::Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventReco
   if (!entry || entry->texts.isEmpty())
     return;
   const TDisplayTextSettings& texts = m_settings.texts;
-  for (const QString& name : entry->texts) {
+  for (qsizetype t = 0; t < entry->texts.size(); ++t) {
+    const QString& name = entry->texts[t];
     QString text;
+    bool generated = true;
     if (e.celebration)
       // The anniversary counts to the year of the date it is shown on, which is the
       // displayed year except for dates of a list that reaches into another year.
       text = AnniversaryText(texts, e.set.formats, *e.celebration, name, YearOf(e.date)).trimmed();
     else if (e.params)
       text = PeriodicalText(texts, *e.params, name).trimmed();
-    else
+    else {
       text = name;
+      generated = false;
+    }
     if (text.isEmpty())
       continue;
 
+    // Generated texts get their letter-case-free form only when it is needed.
+    const QString* mergeKey = generated ? nullptr : &entry->mergeKeys[t];
     if (e.merge) {
-      bool merged = false;
-      for (std::size_t i = e.first; i < out.size() && !merged; ++i) {
-        TEventRecord& other = out[i];
-        // Texts equal but for letter case have the same length.
-        if (other.text.size() != text.size() || !IsCommonDayType(other.dayType) ||
-            other.text.compare(text, Qt::CaseInsensitive) != 0)
-          continue;
-        if (!e.set.country.isEmpty() && !other.countries.contains(e.set.country))
-          other.countries << e.set.country;
-        merged = true;
+      TEventRecord* other = nullptr;
+      if (e.merges) {
+        other = e.merges->Find(out, text, mergeKey);
+      } else {
+        for (std::size_t i = e.first; i < out.size() && !other; ++i)
+          if (IsCommonDayType(out[i].dayType) && out[i].text.compare(text, Qt::CaseInsensitive) == 0)
+            other = &out[i];
       }
-      if (merged)
+      if (other) {
+        if (!e.set.country.isEmpty() && !other->countries.contains(e.set.country))
+          other->countries << e.set.country;
         continue;
+      }
     }
 
     TEventRecord record;
@@ -83,6 +91,8 @@ void TDates::Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventReco
     }
     record.mode = e.mode;
     out.push_back(std::move(record));
+    if (e.merges && e.merge)
+      e.merges->Appended(out, mergeKey);
   }
 }
 
@@ -98,10 +108,11 @@ void TDates::EmitByKey(const TDateSetInfo& set, int kind, const QString& key, TD
 }
 
 void TDates::RuleScan(const TDateSetInfo& set, const TSlotIndex& slot, int kind, const TDateContext& c,
-                      std::size_t first, std::vector<TEventRecord>& out, bool merge) const
+                      std::size_t first, std::vector<TEventRecord>& out, TMergeIndex* merges) const
 {
   const TSetRules& rules = set.rules;
-  const TEmit plain{set, kind, c.date, first, merge};
+  const bool merge = merges != nullptr;
+  const TEmit plain{set, kind, c.date, first, merge, emList | emCalendar, nullptr, nullptr, merges};
   const auto emitEntry = [&](int entry) { Emit(plain, slot.Entry(entry), out); };
 
   for (const TWdmRef& r : slot.weekdayOfMonth)
@@ -128,7 +139,7 @@ void TDates::RuleScan(const TDateSetInfo& set, const TSlotIndex& slot, int kind,
                             periods);
       const TSetEntry* entry = slot.Entry(r.entry);
       for (const TPeriodicalOccurrence& p : periods)
-        Emit({set, kind, c.date, first, merge, p.mode, nullptr, &p.params}, entry, out);
+        Emit({set, kind, c.date, first, merge, p.mode, nullptr, &p.params, merges}, entry, out);
     }
   }
   for (const TMovableRef& r : slot.movableSingle)
@@ -142,7 +153,7 @@ void TDates::RuleScan(const TDateSetInfo& set, const TSlotIndex& slot, int kind,
       emitEntry(r.entry);
   for (const TCelebrationRef& r : slot.celebration)
     if (Matches(r, rules, kind, c))
-      Emit({set, kind, c.date, first, merge, emList | emCalendar, &rules.celebration[r.rule], nullptr},
+      Emit({set, kind, c.date, first, merge, emList | emCalendar, &rules.celebration[r.rule], nullptr, merges},
            slot.Entry(r.entry), out);
 }
 
@@ -151,6 +162,7 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
   const TEngineSettings& s = m_settings;
   const TDateContext c = MakeDateContext(date, s.firstWeekday);
   const std::size_t first = out.size();
+  TMergeIndex merges(first, &IsCommonDayType);
   std::bitset<kRuleKindCount> done;
 
   for (int kind : s.commonPriority) {
@@ -183,8 +195,10 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
         const TSlotIndex* slot = SlotOf(set, kind);
         if (!slot || slot->Empty())
           continue;
-        Emit({set, kind, date, first, merge}, slot->Entry(slot->Keys().FindDayMonth(c)), out);
-        RuleScan(set, *slot, kind, c, first, out, merge);
+        TMergeIndex* setMerges = merge ? &merges : nullptr;
+        Emit({set, kind, date, first, merge, emList | emCalendar, nullptr, nullptr, setMerges},
+             slot->Entry(slot->Keys().FindDayMonth(c)), out);
+        RuleScan(set, *slot, kind, c, first, out, setMerges);
       }
       break;
     }
