@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <utility>
 
 namespace orv {
 
@@ -136,7 +137,7 @@ int TEventsContainer::Run(TDateTime today)
       const auto date = static_cast<TDateTime>(day);
       m_dates->EventsOfDate(date, scratch);
       if (!scratch.empty())
-        range.events.insert_or_assign(date, scratch);
+        range.events.insert_or_assign(date, std::exchange(scratch, {}));
       ++done;
       if (!progressStarted && done % kProgressTestEvery == 0 &&
           std::chrono::steady_clock::now() - start >= progressDelay) {
