@@ -1,5 +1,6 @@
 // TSettings::Load: every section in the order the file keeps them.
 
+#include "settings/schemefile.h"
 #include "settings/settings.h"
 #include "settings/settingssections.h"
 
@@ -59,7 +60,12 @@ bool TSettings::Load()
   VisitSelection(in(QStringLiteral("OVDPluginsSelected")), m_selectedPlugins);
 
   UpdateLanguageFileName();
-  // The scheme file is read here: LoadScheme(m_files.currentSchemeFile).
+  // The scheme file. A missing one keeps the built-in scheme (the factory look) and
+  // is created by the next save; only a file that exists but cannot be read is news.
+  if (LoadScheme(m_files.currentSchemeFile, m_schemeElements, m_markers).status ==
+      TSchemeLoadStatus::Unreadable)
+    Report(QStringLiteral("33"), QStringLiteral("Could not access to the file \u201C%0\u201D."),
+           {m_files.currentSchemeFile});
   CloseSettingsFile(false);
   return true;
 }

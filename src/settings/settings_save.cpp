@@ -1,6 +1,7 @@
 // TSettings::Save: the sections in the order the file keeps them, then the file back to disk
 // in one atomic replacement.
 
+#include "settings/schemefile.h"
 #include "settings/settings.h"
 #include "settings/settingssections.h"
 
@@ -57,7 +58,8 @@ bool TSettings::Save(bool atExit)
                    m_moveWeekend);
 
   const bool written = CloseSettingsFile(true);
-  // The scheme is written here: SaveScheme(m_files.currentSchemeFile).
+  // The scheme mirrors memory after every save; the shipped default is never written.
+  SaveScheme(m_files.currentSchemeFile, m_files.defaultSchemeFile, m_schemeElements, m_markers);
   // The plug-in host then calls OVDSaveSettings of every enabled plug-in that exports it.
   return written;
 }
