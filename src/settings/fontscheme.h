@@ -1,8 +1,9 @@
 #pragma once
 
 // The built-in font scheme: the 41 scheme elements and their markers as they are
-// before a scheme file is read (no file fixes these values). Reading and
-// writing ".sch" files comes with the scheme files.
+// before a scheme file is read. They mirror the shipped data/Scheme/default.sch (a
+// test keeps the two equal), so a missing scheme file looks the same. Reading and
+// writing ".sch" files is in schemefile.h.
 
 #include "engine/kzlfont.h"
 

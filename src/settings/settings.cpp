@@ -127,7 +127,7 @@ void TSettings::PrepareCurrentScheme()
   const QString def = m_files.defaultSchemeFile;
   if (QFileInfo::exists(current) || !QFileInfo::exists(def))
     return;
-  if (!m_files.readOnlyMedia && !m_files.noWritePermission)
+  if (m_env.copyDefaultScheme && !m_files.readOnlyMedia && !m_files.noWritePermission)
     QFile::copy(def, current);
   if (!QFileInfo::exists(current))
     m_files.currentSchemeFile = def;

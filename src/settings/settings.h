@@ -73,6 +73,9 @@ struct TSettingsEnvironment {
   bool saveAtExit = true;
   /// Make the program folder the current directory, as the original did.
   bool changeCurrentDirectory = true;
+  /// Copy "default.sch" to a missing "current.sch" at construction; without the
+  /// copy the default scheme is read in its place.
+  bool copyDefaultScheme = true;
 
   /// The environment of the command line (--ini FILE): no screen, the settings are
   /// only read; nothing is written unless it calls Save itself, the autostart entry
@@ -83,6 +86,7 @@ struct TSettingsEnvironment {
     env.syncAutostartEntry = false;
     env.saveAtExit = false;
     env.changeCurrentDirectory = false;
+    env.copyDefaultScheme = false;
     return env;
   }
 };

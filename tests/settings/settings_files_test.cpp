@@ -130,6 +130,18 @@ TEST_F(FilesTest, CurrentSchemeIsCopiedFromTheDefaultOne)
   EXPECT_EQ(ReadBytes(s->Files().currentSchemeFile), QByteArray("[Font0]\r\nName=Arial\r\n"));
 }
 
+TEST_F(FilesTest, CommandLineReadsTheDefaultSchemeWithoutCopyingIt)
+{
+  ASSERT_TRUE(QDir().mkpath(ProgramFolder() + "/Scheme"));
+  WriteBytes(ProgramFolder() + "/Scheme/default.sch", "[Font0]\r\nName=Arial\r\n");
+  TSettingsEnvironment env = Env();
+  env.copyDefaultScheme = false;
+  const auto s = Make(env);
+  EXPECT_EQ(s->Files().currentSchemeFile, ProgramFolder() + "/Scheme/default.sch");
+  EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + "/Scheme/current.sch"));
+  EXPECT_FALSE(TSettingsEnvironment::CommandLine().copyDefaultScheme);
+}
+
 TEST_F(FilesTest, DatesFolderFollowsLocationItemIndex)
 {
   const QString own = Root() + "/my dates/";
