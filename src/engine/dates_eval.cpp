@@ -60,12 +60,14 @@ void TDates::Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventReco
     if (text.isEmpty())
       continue;
 
-    // Generated texts get their letter-case-free form only when it is needed.
-    const QString* mergeKey = generated ? nullptr : &entry->mergeKeys[t];
+    // Generated texts get their letter-case-free hash only when it is needed.
+    std::uint64_t mergeHash = 0;
+    if (e.merges && e.merge)
+      mergeHash = generated ? CaseMergeHash(text) : entry->mergeHashes[static_cast<std::size_t>(t)];
     if (e.merge) {
       TEventRecord* other = nullptr;
       if (e.merges) {
-        other = e.merges->Find(out, text, mergeKey);
+        other = e.merges->Find(out, text, mergeHash);
       } else {
         for (std::size_t i = e.first; i < out.size() && !other; ++i)
           if (IsCommonDayType(out[i].dayType) && out[i].text.compare(text, Qt::CaseInsensitive) == 0)
@@ -92,7 +94,7 @@ void TDates::Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventReco
     record.mode = e.mode;
     out.push_back(std::move(record));
     if (e.merges && e.merge)
-      e.merges->Appended(out, mergeKey);
+      e.merges->Appended(out, mergeHash);
   }
 }
 

@@ -2,14 +2,14 @@
 
 // Finding, among the common-holiday occurrences already collected for a date, the
 // first whose text equals a new text but for letter case. Comparing a new text
-// with every earlier one costs too much when many common sets are selected; the
-// occurrences are grouped by a letter-case-free form of their texts, and only the
-// members of the new text's group are compared, in their order, with the same
-// case-insensitive comparison as before.
+// with every earlier one costs too much when many common sets are selected, and
+// the letter-case-free comparison itself is slow. Each collected text therefore
+// carries a hash of a letter-case-free form (computed once per entry text at load
+// time); only texts with the same hash are compared, in their order, with the
+// same case-insensitive comparison as before.
 
 #include "engine/eventrecords.h"
 
-#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -24,6 +24,10 @@ namespace orv {
 /// candidates are confirmed by the comparison itself.
 [[nodiscard]] QString CaseMergeKey(QStringView text);
 
+/// A hash of CaseMergeKey(text), computed without building it; never 0. Texts the
+/// case-insensitive comparison finds equal have equal hashes.
+[[nodiscard]] std::uint64_t CaseMergeHash(QStringView text) noexcept;
+
 class TMergeIndex {
 public:
   /// Considers the occurrences out[first..] for merging. `isCommon` tells whether
@@ -34,26 +38,40 @@ public:
   }
 
   /// The first common occurrence of out[first..] whose text equals `text` ignoring
-  /// case, or null. `key` is CaseMergeKey(text) when the caller has it, else null.
-  TEventRecord* Find(std::vector<TEventRecord>& out, const QString& text, const QString* key);
+  /// case, or null. `hash` is CaseMergeHash(text).
+  TEventRecord* Find(std::vector<TEventRecord>& out, const QString& text, std::uint64_t hash);
+  /// The same; `key` is CaseMergeKey(text) when the caller has it, else null.
+  TEventRecord* Find(std::vector<TEventRecord>& out, const QString& text, const QString* key)
+  {
+    return Find(out, text, CaseMergeHash(key ? QStringView(*key) : QStringView(text)));
+  }
 
-  /// Tells that out.back() was just appended; `key` as for Find.
-  void Appended(const std::vector<TEventRecord>& out, const QString* key);
+  /// Tells that out.back() was just appended; `hash` is CaseMergeHash of its text.
+  void Appended(const std::vector<TEventRecord>& out, std::uint64_t hash);
+  /// The same; `key` as for Find.
+  void Appended(const std::vector<TEventRecord>& out, const QString* key)
+  {
+    Appended(out, CaseMergeHash(key ? QStringView(*key) : QStringView(out.back().text)));
+  }
 
 private:
-  void Add(std::size_t index, const QString& key);
+  void Add(std::size_t index, std::uint64_t hash);
   void Sync(const std::vector<TEventRecord>& out, std::size_t end);
+  void Rehash(std::size_t capacity);
 
   std::size_t m_first;
-  std::size_t m_indexed; // out[first..indexed) are in the groups
-  bool m_grouped = false; // few occurrences are compared one by one, without groups
+  std::size_t m_indexed; // out[first..indexed) have their hashes
   bool (*m_isCommon)(std::uint16_t);
-  struct TGroup {
-    int head = -1; // first and last index of the group in out
-    int tail = -1;
+  std::vector<std::uint64_t> m_hashes; // index - first -> hash, 0 for other kinds
+  std::size_t m_common = 0;            // nonzero entries of m_hashes
+  // Open addressing with linear probing, no deletions: indices with equal hashes
+  // lie along one probe path in the order they were added, which is out's order.
+  // Empty while few occurrences are collected; those are scanned one by one.
+  struct TSlot {
+    std::uint64_t hash = 0; // 0: empty
+    std::size_t index = 0;
   };
-  QHash<QString, TGroup> m_groups;
-  std::vector<int> m_next; // index - first -> next index of the group, or -1
+  std::vector<TSlot> m_table;
 };
 
 } // namespace orv

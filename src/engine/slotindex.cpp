@@ -122,14 +122,14 @@ void TSlotIndex::BuildEntries(const TIniFile& ini, QStringView section, const QS
   for (const QString& key : keys) {
     QString value = ini.ReadString(section, key);
     QStringList texts = SplitEventTexts(value);
-    QStringList mergeKeys;
-    mergeKeys.reserve(texts.size());
+    std::vector<std::uint64_t> mergeHashes;
+    mergeHashes.reserve(static_cast<std::size_t>(texts.size()));
     for (const QString& text : texts)
-      mergeKeys << CaseMergeKey(text);
+      mergeHashes.push_back(CaseMergeHash(text));
     folded.push_back(key.toCaseFolded());
     // The key list holds each folded key once; the first entry of a key wins.
     m_byFoldedKey.insert(folded.back(), static_cast<int>(m_entries.size()));
-    m_entries.push_back(TSetEntry{key, std::move(value), std::move(texts), std::move(mergeKeys)});
+    m_entries.push_back(TSetEntry{key, std::move(value), std::move(texts), std::move(mergeHashes)});
   }
   m_keys.Build(folded);
 }

@@ -28,7 +28,7 @@ struct TSetEntry {
   QString key;       // as written in the file
   QString value;     // of the key's first entry
   QStringList texts; // SplitEventTexts(value): split once, not for every date
-  QStringList mergeKeys; // CaseMergeKey of each text, for merging common holidays
+  std::vector<std::uint64_t> mergeHashes; // CaseMergeHash of each text, for merging common holidays
 };
 
 // Each reference names its record by position in the set's rule vector (so a
