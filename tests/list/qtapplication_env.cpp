@@ -1,0 +1,27 @@
+// One QApplication for the whole executable: widgets, fonts and palettes need it,
+// and gtest_main owns main().
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class QtApplicationEnvironment : public ::testing::Environment {
+public:
+  void SetUp() override { m_app = std::make_unique<QApplication>(m_argc, m_argv); }
+  void TearDown() override { m_app.reset(); }
+
+private:
+  int m_argc = 1;
+  char m_name[16] = "test_list";
+  char* m_argv[2] = {m_name, nullptr};
+  std::unique_ptr<QApplication> m_app;
+};
+
+[[maybe_unused]] ::testing::Environment* const kQtEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+
+} // namespace
