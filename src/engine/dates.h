@@ -80,7 +80,9 @@ public:
   /// as selected and loads it for the displayed year. False when the file is not a
   /// set, cannot be read (reported) or its name is empty or already listed.
   bool AddSetFile(const QString& path);
-  /// Loads every selected set again, for a new displayed year.
+  /// Makes every selected set's rules for a new displayed year. A loaded set keeps
+  /// its entries and year-independent rules and parses only its movable keys again;
+  /// a set whose entries were changed in memory is read again with LoadSet.
   void ReloadSelected();
   /// Closes the file and drops key lists, rules and formats; the header stays.
   static void UnloadSet(TDateSetInfo& set);
@@ -113,6 +115,8 @@ public:
 
 private:
   struct TEmit;
+  /// Makes the movable rules of a loaded set for the displayed year.
+  void ReloadMovable(TDateSetInfo& set) const;
   void Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventRecord>& out) const;
   /// `merges` is null for the sets whose occurrences are not merged.
   void RuleScan(const TDateSetInfo& set, const TSlotIndex& slot, int kind, const TDateContext& date,

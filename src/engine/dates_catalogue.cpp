@@ -132,9 +132,33 @@ bool TDates::AddSetFile(const QString& path)
 void TDates::ReloadSelected()
 {
   for (TSetType type : kTypes)
-    for (auto& [name, set] : Catalogue(type))
-      if (set.selected)
+    for (auto& [name, set] : Catalogue(type)) {
+      if (!set.selected)
+        continue;
+      // Only movable rules depend on the displayed year.
+      if (set.IsLoaded() && set.rulesYear != 0 && set.type == type)
+        ReloadMovable(set);
+      else
         LoadSet(type, set, false);
+    }
+}
+
+void TDates::ReloadMovable(TDateSetInfo& set) const
+{
+  const int year = m_settings.displayedYear;
+  if (set.rulesYear == year)
+    return;
+  set.rulesYear = year;
+  if (!set.hasMovableKeys)
+    return;
+  set.rules.movableSingle.clear();
+  set.rules.movableDouble.clear();
+  set.rules.movableRelative.clear();
+  // The sections in the order of a full load, so the records keep their order.
+  for (int slot = 0; slot < SlotCount(set.type); ++slot)
+    ParseSectionRules(set.movableKeys, KindOfSlot(set.type, slot), year, set.rules);
+  for (int slot = 0; slot < SlotCount(set.type); ++slot)
+    set.index[static_cast<std::size_t>(slot)].BuildMovableRules(set.rules, KindOfSlot(set.type, slot));
 }
 
 bool TDates::LoadSet(TSetType type, TDateSetInfo& set, bool checkName)
@@ -157,6 +181,8 @@ bool TDates::LoadSet(TSetType type, TDateSetInfo& set, bool checkName)
   // year) must not add the rules twice.
   set.type = type;
   set.rules.Clear();
+  set.movableKeys = TIniFile{};
+  set.hasMovableKeys = false;
   for (int slot = 0; slot < 3; ++slot) {
     set.keys[static_cast<std::size_t>(slot)].clear();
     set.index[static_cast<std::size_t>(slot)].Clear();
@@ -168,7 +194,15 @@ bool TDates::LoadSet(TSetType type, TDateSetInfo& set, bool checkName)
     set.keys[s] = SectionKeyList(*set.ini, section);
     set.index[s].BuildEntries(*set.ini, section, set.keys[s]);
     ParseSectionRules(*set.ini, kind, m_settings.displayedYear, set.rules);
+    // The key list holds the first entry of each key, the one the parser reads;
+    // the parser tells movable keys by these case-sensitive prefixes.
+    for (const QString& key : set.keys[s])
+      if (key.startsWith(u"MDS") || key.startsWith(u"MDD") || key.startsWith(u"MDR")) {
+        set.movableKeys.WriteString(section, key, QString());
+        set.hasMovableKeys = true;
+      }
   }
+  set.rulesYear = m_settings.displayedYear;
   // The rule vectors are complete only now; the slots refer into them.
   for (int slot = 0; slot < SlotCount(type); ++slot)
     set.index[static_cast<std::size_t>(slot)].BuildRules(set.rules, KindOfSlot(type, slot));
@@ -179,6 +213,9 @@ bool TDates::LoadSet(TSetType type, TDateSetInfo& set, bool checkName)
 void TDates::UnloadSet(TDateSetInfo& set)
 {
   set.rules.Clear();
+  set.rulesYear = 0;
+  set.movableKeys = TIniFile{};
+  set.hasMovableKeys = false;
   for (std::size_t slot = 0; slot < 3; ++slot) {
     set.keys[slot].clear();
     set.index[slot].Clear();

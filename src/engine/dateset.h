@@ -36,6 +36,12 @@ struct TDateSetInfo {
   std::array<TSlotIndex, 3> index;
   TSetRules rules;
   TCelebrationFormats formats{.local = true};
+  /// The year the rules were made for; 0 while they are not loaded.
+  int rulesYear = 0;
+  /// The movable keys of every section (the first entry of each key, in file
+  /// order): all a new displayed year needs to parse again. Empty without any.
+  TIniFile movableKeys;
+  bool hasMovableKeys = false;
 
   [[nodiscard]] bool IsLoaded() const noexcept { return ini.has_value(); }
 };
