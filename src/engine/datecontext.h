@@ -31,19 +31,34 @@ struct TDateContext {
   int julianMonth = 0;
 };
 
-/// The context of `date`, a valid date of years 1..9999; `firstWeekday` (1..7)
-/// decides the full-week shifts.
-[[nodiscard]] constexpr TDateContext MakeDateContext(TDateTime date, int firstWeekday) noexcept
+/// What the contexts of one year share: computing Easter costs more than the rest
+/// of a context, and a range of days asks for it once per year instead of per day.
+struct TYearFacts {
+  int year = 0;           // [1, 9999]; 0 = none yet
+  int newYearSerial = 0;  // DayNumber of 1 January
+  int orthodoxSerial = 0; // DayNumber(OrthodoxEaster(year))
+  int catholicSerial = 0; // DayNumber(CatholicEaster(year))
+};
+
+[[nodiscard]] constexpr TYearFacts MakeYearFacts(int year) noexcept
+{
+  return {year, DayNumber(EncodeDate(year, 1, 1)), DayNumber(OrthodoxEaster(year)),
+          DayNumber(CatholicEaster(year))};
+}
+
+/// The context of `date`, a valid date of years 1..9999 decoded as `ymd`, with the
+/// facts of its year; `firstWeekday` (1..7) decides the full-week shifts.
+[[nodiscard]] constexpr TDateContext MakeDateContext(TDateTime date, const TYmd& ymd, int firstWeekday,
+                                                     const TYearFacts& facts) noexcept
 {
   TDateContext c;
   c.date = date;
   c.serial = DayNumber(date);
-  const TYmd ymd = DecodeDate(date);
   c.year = ymd.year;
   c.month = ymd.month;
   c.day = ymd.day;
   c.weekday = IsoWeekday(date);
-  c.dayOfYear = c.serial - DayNumber(EncodeDate(ymd.year, 1, 1)) + 1;
+  c.dayOfYear = c.serial - facts.newYearSerial + 1;
   c.daysInYear = DaysInYear(ymd.year);
   c.daysInPrevYear = DaysInYear(ymd.year - 1);
   c.daysInMonth = DaysInMonth(ymd.year, ymd.month);
@@ -57,12 +72,20 @@ struct TDateContext {
   const int lastPosition = WeekPosition(date + (c.daysInMonth - ymd.day), firstWeekday);
   c.fullShiftStart = firstPosition != 0 && position >= firstPosition ? 1 : 0;
   c.fullShiftEnd = lastPosition != 6 && lastPosition >= position ? -1 : 0;
-  c.orthodoxOffset = c.serial - DayNumber(OrthodoxEaster(ymd.year));
-  c.catholicOffset = c.serial - DayNumber(CatholicEaster(ymd.year));
+  c.orthodoxOffset = c.serial - facts.orthodoxSerial;
+  c.catholicOffset = c.serial - facts.catholicSerial;
   const TYmd julian = DecodeDate(JulianDate(date));
   c.julianDay = julian.day;
   c.julianMonth = julian.month;
   return c;
+}
+
+/// The context of `date`, a valid date of years 1..9999; `firstWeekday` (1..7)
+/// decides the full-week shifts.
+[[nodiscard]] constexpr TDateContext MakeDateContext(TDateTime date, int firstWeekday) noexcept
+{
+  const TYmd ymd = DecodeDate(date);
+  return MakeDateContext(date, ymd, firstWeekday, MakeYearFacts(ymd.year));
 }
 
 } // namespace orv

@@ -23,6 +23,18 @@ const TSlotIndex* SlotOf(const TDateSetInfo& set, int kind)
   return &set.index[static_cast<std::size_t>(info.slot)];
 }
 
+/// The context of `date`. The facts of the last year each thread asked for are kept
+/// per thread: the events container asks for day after day of one year, and the
+/// month grid may ask for day flags on another thread meanwhile.
+TDateContext ContextOf(TDateTime date, int firstWeekday)
+{
+  thread_local TYearFacts facts;
+  const TYmd ymd = DecodeDate(date);
+  if (facts.year != ymd.year)
+    facts = MakeYearFacts(ymd.year);
+  return MakeDateContext(date, ymd, firstWeekday, facts);
+}
+
 } // namespace
 
 /// What one emission needs besides the entry.
@@ -162,7 +174,7 @@ void TDates::RuleScan(const TDateSetInfo& set, const TSlotIndex& slot, int kind,
 void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
 {
   const TEngineSettings& s = m_settings;
-  const TDateContext c = MakeDateContext(date, s.firstWeekday);
+  const TDateContext c = ContextOf(date, s.firstWeekday);
   const std::size_t first = out.size();
   TMergeIndex merges(first, &IsCommonDayType);
   std::bitset<kRuleKindCount> done;
@@ -289,7 +301,7 @@ std::uint16_t TDates::DayFlags(TDateTime date, std::uint8_t mode)
 {
   const TEngineSettings& s = m_settings;
   std::uint16_t flags = date == s.today ? s.DayTypeFlag(ekCurrentDate) : 0;
-  const TDateContext c = MakeDateContext(date, s.firstWeekday);
+  const TDateContext c = ContextOf(date, s.firstWeekday);
   for (int kind = ekPublicHoliday; kind <= ekPlugin; ++kind) {
     const auto k = static_cast<std::size_t>(kind);
     if (!s.format.test(k) && !s.marker.test(k))
