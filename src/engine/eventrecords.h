@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -106,6 +108,67 @@ struct TPeriodicalEventParams {
   std::uint16_t flags = 0;
 };
 
+/// The sets an occurrence comes from, in the manner of a vector: one for rule
+/// occurrences, none for today, weekend moves and plug-in entries. A single set is
+/// kept inline, so making (and dropping) an occurrence allocates no list; more
+/// sets move to the heap together.
+class TEventSources {
+public:
+  using value_type = const TDateSetInfo*;
+  using const_iterator = const value_type*;
+  using iterator = const_iterator;
+
+  TEventSources() = default;
+  TEventSources(std::initializer_list<value_type> sets)
+  {
+    for (value_type set : sets)
+      push_back(set);
+  }
+  TEventSources& operator=(std::initializer_list<value_type> sets)
+  {
+    clear();
+    for (value_type set : sets)
+      push_back(set);
+    return *this;
+  }
+
+  [[nodiscard]] std::size_t size() const noexcept { return m_count; }
+  [[nodiscard]] bool empty() const noexcept { return m_count == 0; }
+  [[nodiscard]] const_iterator begin() const noexcept { return m_count <= 1 ? &m_one : m_more.data(); }
+  [[nodiscard]] const_iterator end() const noexcept { return begin() + m_count; }
+  [[nodiscard]] value_type operator[](std::size_t i) const noexcept { return begin()[i]; }
+  [[nodiscard]] value_type front() const noexcept { return *begin(); }
+  [[nodiscard]] value_type back() const noexcept { return begin()[m_count - 1]; }
+
+  void push_back(value_type set)
+  {
+    if (m_count == 0) {
+      m_one = set;
+    } else {
+      if (m_count == 1)
+        m_more.assign(1, m_one);
+      m_more.push_back(set);
+    }
+    ++m_count;
+  }
+  void clear() noexcept
+  {
+    m_more.clear();
+    m_one = nullptr;
+    m_count = 0;
+  }
+
+  friend bool operator==(const TEventSources& a, const TEventSources& b) noexcept
+  {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+
+private:
+  value_type m_one = nullptr;      // the only set while m_count <= 1
+  std::vector<value_type> m_more;  // every set once there are more
+  std::size_t m_count = 0;
+};
+
 /// Mode bits of an occurrence.
 enum TEventModeBits : std::uint8_t { emList = 1, emCalendar = 2 };
 
@@ -114,7 +177,7 @@ struct TEventRecord {
   QString text;                              // display text, formats applied
   QString key;                               // empty for today, weekend moves and plug-in entries
   std::uint16_t dayType = 0;                 // the flag of its kind
-  std::vector<const TDateSetInfo*> sources;  // not owned
+  TEventSources sources;                     // not owned
   QStringList countries;                     // "Country" of the common sets carrying the same text
   std::uint8_t mode = emList | emCalendar;   // TEventModeBits
   std::shared_ptr<const TKzlFont> listLook;     // plug-in occurrences only

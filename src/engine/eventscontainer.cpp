@@ -136,8 +136,13 @@ int TEventsContainer::Run(TDateTime today)
       scratch.clear();
       const auto date = static_cast<TDateTime>(day);
       m_dates->EventsOfDate(date, scratch);
-      if (!scratch.empty())
+      if (!scratch.empty()) {
+        // Neighbouring days hold about as many occurrences: the next day's list
+        // starts with room for this one's instead of growing step by step.
+        const std::size_t count = scratch.size();
         range.events.insert_or_assign(date, std::exchange(scratch, {}));
+        scratch.reserve(count);
+      }
       ++done;
       if (!progressStarted && done % kProgressTestEvery == 0 &&
           std::chrono::steady_clock::now() - start >= progressDelay) {
