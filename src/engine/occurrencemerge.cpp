@@ -61,6 +61,8 @@ void TMergeIndex::Rehash(std::size_t capacity)
 
 void TMergeIndex::Add(std::size_t index, std::uint64_t hash)
 {
+  if (m_hashes.capacity() == 0)
+    m_hashes.reserve(64); // a day's common occurrences, most days; grows beyond
   m_hashes.resize(index - m_first + 1, 0);
   m_hashes[index - m_first] = hash;
   if (hash == 0)

@@ -159,6 +159,13 @@ void TSlotIndex::BuildRules(const TSetRules& rules, int kind)
                       r.hasEnd ? r.end : std::numeric_limits<TDateTime>::max(), DecodeDate(r.start), 0};
     if ((r.unit == 2 || r.unit == 3) && !r.startIsWeekdayOfMonth)
       ref.requiredDay = ref.start.day;
+    // The full test's own conditions, checked before calling it.
+    if (r.unit == 3)
+      ref.requiredMonth = ref.start.month;
+    if (r.unit == 0)
+      ref.dayPeriod = r.period;
+    if (r.unit == 1)
+      ref.weekdays = r.weekdayMask;
     recurring.push_back(ref);
   }
   for (std::size_t i = 0; i < rules.periodical.size(); ++i) {

@@ -47,6 +47,9 @@ struct TRecurringRef {
   TDateTime first = 0, last = 0; // the start, and the end (or the last serial without one)
   TYmd start;                    // the start decoded
   int requiredDay = 0;           // monthly and yearly rules on a day number: that day; else 0
+  int requiredMonth = 0;         // yearly rules: the start month; else 0
+  int dayPeriod = 0;             // daily rules: the period in days; else 0
+  std::uint8_t weekdays = 0x7F;  // weekly rules: the weekday mask; else every weekday
 };
 
 struct TPeriodicalRef {
@@ -137,6 +140,8 @@ private:
                                   const TDateContext& c) noexcept
 {
   return c.date >= ref.first && c.date <= ref.last && (ref.requiredDay == 0 || ref.requiredDay == c.day) &&
+         (ref.requiredMonth == 0 || ref.requiredMonth == c.month) && ((ref.weekdays >> (c.weekday - 1)) & 1) != 0 &&
+         (ref.dayPeriod == 0 || (c.serial - DayNumber(ref.first)) % ref.dayPeriod == 0) &&
          MatchRecurring(rules.recurring[ref.rule], kind, c, ref.start);
 }
 
