@@ -6,6 +6,8 @@
 
 #include "engine/calendarmath.h"
 
+#include <limits>
+
 namespace orv {
 
 struct TDateContext {
@@ -38,12 +40,21 @@ struct TYearFacts {
   int newYearSerial = 0;  // DayNumber of 1 January
   int orthodoxSerial = 0; // DayNumber(OrthodoxEaster(year))
   int catholicSerial = 0; // DayNumber(CatholicEaster(year))
+  int julianOffset = 0;   // JulianOffset of the year's days after julianEarlyUntil
+  int julianEarlyUntil = std::numeric_limits<int>::min(); // last serial whose offset is one less
 };
 
 [[nodiscard]] constexpr TYearFacts MakeYearFacts(int year) noexcept
 {
-  return {year, DayNumber(EncodeDate(year, 1, 1)), DayNumber(OrthodoxEaster(year)),
-          DayNumber(CatholicEaster(year))};
+  TYearFacts f{year, DayNumber(EncodeDate(year, 1, 1)), DayNumber(OrthodoxEaster(year)),
+               DayNumber(CatholicEaster(year))};
+  // JulianOffset is one value for the whole year except in a Gregorian century
+  // year that is no Julian leap year, where it grows by one from 1 March on.
+  const TDateTime last = EncodeDate(year, 12, 31);
+  f.julianOffset = JulianOffset(last);
+  if (JulianOffset(EncodeDate(year, 1, 1)) != f.julianOffset)
+    f.julianEarlyUntil = DayNumber(EncodeDate(year, 2, 28));
+  return f;
 }
 
 /// The context of `date`, a valid date of years 1..9999 decoded as `ymd`, with the
@@ -74,7 +85,8 @@ struct TYearFacts {
   c.fullShiftEnd = lastPosition != 6 && lastPosition >= position ? -1 : 0;
   c.orthodoxOffset = c.serial - facts.orthodoxSerial;
   c.catholicOffset = c.serial - facts.catholicSerial;
-  const TYmd julian = DecodeDate(JulianDate(date));
+  const int julianOffset = facts.julianOffset - (c.serial <= facts.julianEarlyUntil ? 1 : 0);
+  const TYmd julian = DecodeDate(date - julianOffset);
   c.julianDay = julian.day;
   c.julianMonth = julian.month;
   return c;

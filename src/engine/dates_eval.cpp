@@ -92,7 +92,8 @@ void TDates::Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventReco
       }
     }
 
-    TEventRecord record;
+    // Built in place: a record is costly to move and to destroy.
+    TEventRecord& record = out.emplace_back();
     record.text = std::move(text);
     record.key = entry->key;
     record.dayType = m_settings.DayTypeFlag(e.kind);
@@ -104,7 +105,6 @@ void TDates::Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventReco
       record.countries = shared ? e.set.countryList : QStringList{e.set.country};
     }
     record.mode = e.mode;
-    out.push_back(std::move(record));
     if (e.merges && e.merge)
       e.merges->Appended(out, mergeHash);
   }
