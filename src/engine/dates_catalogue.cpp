@@ -181,8 +181,8 @@ bool TDates::LoadSet(TSetType type, TDateSetInfo& set, bool checkName)
   // year) must not add the rules twice.
   set.type = type;
   set.rules.Clear();
-  set.movableKeys = TIniFile{};
   set.hasMovableKeys = false;
+  QString movableText; // the movable keys as INI text, parsed once below
   for (int slot = 0; slot < 3; ++slot) {
     set.keys[static_cast<std::size_t>(slot)].clear();
     set.index[static_cast<std::size_t>(slot)].Clear();
@@ -195,13 +195,16 @@ bool TDates::LoadSet(TSetType type, TDateSetInfo& set, bool checkName)
     set.index[s].BuildEntries(*set.ini, section, set.keys[s]);
     ParseSectionRules(*set.ini, kind, m_settings.displayedYear, set.rules);
     // The key list holds the first entry of each key, the one the parser reads;
-    // the parser tells movable keys by these case-sensitive prefixes.
+    // the parser tells movable keys by these case-sensitive prefixes. A key read
+    // from a file holds no "=" or line break, so "key=" reads back as the same key.
+    movableText += u'[' + section + QStringLiteral("]\n");
     for (const QString& key : set.keys[s])
       if (key.startsWith(u"MDS") || key.startsWith(u"MDD") || key.startsWith(u"MDR")) {
-        set.movableKeys.WriteString(section, key, QString());
+        movableText += key + QStringLiteral("=\n");
         set.hasMovableKeys = true;
       }
   }
+  set.movableKeys = set.hasMovableKeys ? TIniFile::FromText(movableText) : TIniFile{};
   set.rulesYear = m_settings.displayedYear;
   // The rule vectors are complete only now; the slots refer into them.
   for (int slot = 0; slot < SlotCount(type); ++slot)

@@ -177,6 +177,7 @@ TEST(DatesReload, EdgeCasesOfMovableKeys)
                            "01.05=Fixed\r\n"
                            "MDS.RCE.1.1.7.2.1.0=Easter Monday moved\r\n"
                            "MDD.ROE.-2.5.5.3.0.6.6.1.1.0=Orthodox moved twice\r\n"
+                           "  MDS.02.02.6.7.1.1.0 =Blanks around the key\r\n"
                            "mds.24.12.6.7.1.1.0=Lower case, not movable\r\n"
                            "MDS.24.12.6.7.1.1.0=Dead duplicate\r\n"
                            "[Religious]\r\n"
