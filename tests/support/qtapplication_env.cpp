@@ -1,5 +1,5 @@
 // One QApplication for the whole executable: widgets, fonts and palettes need it,
-// and gtest_main owns main().
+// and gtest_main owns main(). Test folders declared GUI compile this file in.
 
 #include <QApplication>
 
@@ -16,7 +16,7 @@ public:
 
 private:
   int m_argc = 1;
-  char m_name[16] = "test_views";
+  char m_name[16] = "orvanta-tests";
   char* m_argv[2] = {m_name, nullptr};
   std::unique_ptr<QApplication> m_app;
 };
