@@ -1,9 +1,12 @@
 #include "mainwin/unfmDialogParts.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -62,6 +65,31 @@ void TSmallDialog::SetHelp(QPushButton* button, QString page)
     if (m_onHelp)
       m_onHelp(m_helpPage);
   });
+}
+
+QHBoxLayout* TSmallDialog::ButtonRow(QPushButton* ok, QPushButton* cancel, QPushButton* help)
+{
+  ok->setObjectName(QStringLiteral("btOK"));
+  cancel->setObjectName(QStringLiteral("btCancel"));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &TSmallDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &TSmallDialog::reject);
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  row->addWidget(ok);
+  row->addWidget(cancel);
+  if (help) {
+    help->setObjectName(QStringLiteral("btHelp"));
+    help->setFixedWidth(help->fontMetrics().height() * 2);
+    row->addWidget(help);
+  }
+  return row;
+}
+
+void MakeYearEdit(QLineEdit* edit)
+{
+  edit->setMaxLength(4);
+  edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), edit));
 }
 
 void TSmallDialog::setVisible(bool visible)

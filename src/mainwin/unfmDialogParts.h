@@ -19,6 +19,9 @@ class QLineEdit;
 class QToolButton;
 class QPushButton;
 
+class QHBoxLayout;
+class QLineEdit;
+
 namespace orv {
 
 /// The answers of a dialog, numbered as the rest of the program expects them.
@@ -48,6 +51,10 @@ void FollowOwnerOnTop(QWidget& dialog, const QWidget* owner);
 /// Base of the small dialogs: Escape answers Cancel (QDialog does that, also from an
 /// edit, which passes the key on), F1 presses the help button, and when shown the
 /// dialog stays on top as its owner does and is centred over it.
+/// Limits a year field to at most four digits; the year range itself is checked
+/// where the value is used.
+void MakeYearEdit(QLineEdit* edit);
+
 class TSmallDialog : public QDialog {
   Q_OBJECT
 public:
@@ -65,6 +72,10 @@ public:
 protected:
   /// The button F1 presses and the page it opens.
   void SetHelp(QPushButton* button, QString page);
+  /// Names and wires the dialog's buttons and returns them laid out to the right:
+  /// OK (the default button, accepts), Cancel (rejects) and, when given, the narrow
+  /// help button (its page comes with SetHelp).
+  [[nodiscard]] QHBoxLayout* ButtonRow(QPushButton* ok, QPushButton* cancel, QPushButton* help = nullptr);
   void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -23,23 +23,15 @@ TfmFind::TfmFind(QWidget* mainWindow)
   m_ledFindText->setObjectName(QStringLiteral("ledFindText"));
   m_lbFindText->setObjectName(QStringLiteral("ledFindTextLabel"));
   m_lbFindText->setBuddy(m_ledFindText);
-  m_btOK->setObjectName(QStringLiteral("btOK"));
-  m_btCancel->setObjectName(QStringLiteral("btCancel"));
-  m_btOK->setDefault(true);
   m_ledFindText->setMinimumWidth(280);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(m_btOK);
-  buttons->addWidget(m_btCancel);
+  auto* buttons = ButtonRow(m_btOK, m_btCancel);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_lbFindText);
   layout->addWidget(m_ledFindText);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(m_btOK, &QPushButton::clicked, this, &TfmFind::accept);
-  connect(m_btCancel, &QPushButton::clicked, this, &TfmFind::reject);
 }
 
 void TfmFind::Retranslate(const TLanguage& language)

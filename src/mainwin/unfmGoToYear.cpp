@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace orv {
@@ -30,13 +29,8 @@ TfmGoToYear::TfmGoToYear(QWidget* mainWindow)
   m_udTargetYear->setObjectName(QStringLiteral("udTargetYear"));
   m_lbTargetMonth->setObjectName(QStringLiteral("lbTargetMonth"));
   m_cbTargetMonth->setObjectName(QStringLiteral("cbTargetMonth"));
-  m_btOK->setObjectName(QStringLiteral("btOK"));
-  m_btCancel->setObjectName(QStringLiteral("btCancel"));
-  m_btHelp->setObjectName(QStringLiteral("btHelp"));
 
-  m_edTargetYear->setMaxLength(4);
-  m_edTargetYear->setValidator(
-    new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_edTargetYear));
+  MakeYearEdit(m_edTargetYear);
   connect(m_edTargetYear, &QLineEdit::textEdited, this, [this](const QString& text) {
     const QString fixed = GoToYearText(text);
     if (fixed != text) {
@@ -45,8 +39,6 @@ TfmGoToYear::TfmGoToYear(QWidget* mainWindow)
     }
   });
   m_cbTargetMonth->addItems(TwoDigitItems(12));
-  m_btOK->setDefault(true);
-  m_btHelp->setFixedWidth(m_btHelp->fontMetrics().height() * 2);
 
   // The year edit takes whatever width the month list leaves it.
   auto* fields = new QHBoxLayout;
@@ -56,18 +48,12 @@ TfmGoToYear::TfmGoToYear(QWidget* mainWindow)
   fields->addSpacing(8);
   fields->addWidget(m_lbTargetMonth);
   fields->addWidget(m_cbTargetMonth);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(m_btOK);
-  buttons->addWidget(m_btCancel);
-  buttons->addWidget(m_btHelp);
+  auto* buttons = ButtonRow(m_btOK, m_btCancel, m_btHelp);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(m_btOK, &QPushButton::clicked, this, &TfmGoToYear::accept);
-  connect(m_btCancel, &QPushButton::clicked, this, &TfmGoToYear::reject);
   SetHelp(m_btHelp, QStringLiteral("DialogGoToYear.htm"));
 }
 

@@ -30,26 +30,15 @@ TfmInputBox::TfmInputBox(QWidget* mainWindow)
   m_ledInputText->setObjectName(QStringLiteral("ledInputText"));
   m_lbInputText->setObjectName(QStringLiteral("ledInputTextLabel"));
   m_lbInputText->setBuddy(m_ledInputText);
-  m_btOK->setObjectName(QStringLiteral("btOK"));
-  m_btCancel->setObjectName(QStringLiteral("btCancel"));
-  m_btHelp->setObjectName(QStringLiteral("btHelp"));
-  m_btOK->setDefault(true);
-  m_btHelp->setFixedWidth(m_btHelp->fontMetrics().height() * 2);
   m_ledInputText->setMinimumWidth(320);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(m_btOK);
-  buttons->addWidget(m_btCancel);
-  buttons->addWidget(m_btHelp);
+  auto* buttons = ButtonRow(m_btOK, m_btCancel, m_btHelp);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_lbInputText);
   layout->addWidget(m_ledInputText);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(m_btOK, &QPushButton::clicked, this, &TfmInputBox::accept);
-  connect(m_btCancel, &QPushButton::clicked, this, &TfmInputBox::reject);
   SetHelp(m_btHelp, QString()); // the help's start page
 }
 

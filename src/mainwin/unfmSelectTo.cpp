@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace orv {
@@ -30,16 +29,9 @@ TfmSelectTo::TfmSelectTo(QWidget* mainWindow)
   m_cbSelectToMonth->setObjectName(QStringLiteral("cbSelectToMonth"));
   m_edSelectToYear->setObjectName(QStringLiteral("edSelectToYear"));
   m_udSelectToYear->setObjectName(QStringLiteral("udSelectToYear"));
-  m_btOK->setObjectName(QStringLiteral("btOK"));
-  m_btCancel->setObjectName(QStringLiteral("btCancel"));
-  m_btHelp->setObjectName(QStringLiteral("btHelp"));
 
-  m_edSelectToYear->setMaxLength(4);
-  m_edSelectToYear->setValidator(
-    new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_edSelectToYear));
+  MakeYearEdit(m_edSelectToYear);
   m_cbSelectToMonth->addItems(TwoDigitItems(12));
-  m_btOK->setDefault(true);
-  m_btHelp->setFixedWidth(m_btHelp->fontMetrics().height() * 2);
 
   auto* fields = new QHBoxLayout;
   fields->addWidget(m_cbSelectToDay);
@@ -49,11 +41,7 @@ TfmSelectTo::TfmSelectTo(QWidget* mainWindow)
   year->addWidget(m_edSelectToYear, 1);
   year->addWidget(m_udSelectToYear);
   fields->addLayout(year, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(m_btOK);
-  buttons->addWidget(m_btCancel);
-  buttons->addWidget(m_btHelp);
+  auto* buttons = ButtonRow(m_btOK, m_btCancel, m_btHelp);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_lbSourceDate);
   layout->addLayout(fields);
@@ -62,8 +50,6 @@ TfmSelectTo::TfmSelectTo(QWidget* mainWindow)
 
   connect(m_udSelectToYear, &TUpDown::PositionChanged, this, &TfmSelectTo::RefillDays);
   connect(m_cbSelectToMonth, &QComboBox::currentIndexChanged, this, &TfmSelectTo::RefillDays);
-  connect(m_btOK, &QPushButton::clicked, this, &TfmSelectTo::accept);
-  connect(m_btCancel, &QPushButton::clicked, this, &TfmSelectTo::reject);
   SetHelp(m_btHelp, QStringLiteral("DialogSelectRange.htm"));
 
   m_udSelectToYear->SetPosition(2000);
