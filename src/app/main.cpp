@@ -15,18 +15,16 @@ int main(int argc, char* argv[])
   if (instance.ShouldExit())
     return 0;
 
-  orv::TfmMain window;
   // Only the first argument counts, compared exactly, as the start-up entry writes it.
+  orv::TMainEnvironment environment;
   const QStringList args = QCoreApplication::arguments();
-  if (args.size() > 1 && args[1] == QLatin1String(orv::kAutostartSwitch))
-    window.Settings().State().startedByAutostart = true;
+  environment.startedByAutostart = args.size() > 1 && args[1] == QLatin1String(orv::kAutostartSwitch);
 
+  orv::TfmMain window(std::move(environment));
   instance.SetOnlyOneEnabled([&window] { return window.Settings().Program().onlyOneEnabled; });
-  instance.SetShowRequested([&window] {
-    window.showNormal();
-    window.raise();
-    window.activateWindow();
-  });
+  instance.SetShowRequested([&window] { window.ShowFromOutside(); });
+  // Until the notification-area icon exists there is no way back to a hidden window,
+  // so a start hidden to the tray still shows it.
   window.show();
   return QApplication::exec();
 }

@@ -2,111 +2,155 @@
 
 #include "engine/dates.h"
 #include "engine/eventscontainer.h"
+#include "list/eventsgrid.h"
+#include "mainwin/unfmFind.h"
+#include "mainwin/unfmGoToYear.h"
+#include "mainwin/unfmInputBox.h"
 #include "mainwin/unfmMessage.h"
+#include "mainwin/unfmProgress.h"
+#include "mainwin/unfmSelectTo.h"
 #include "orvanta_version.h"
+#include "platform/daywatcher.h"
 #include "platform/gui/drawgrid.h"
 #include "platform/localeid.h"
+#include "settings/containersettingsfrom.h"
 #include "settings/enginesettingsfrom.h"
+#include "settings/firstrunsets.h"
 #include "settings/language.h"
 #include "settings/languagelist.h"
-#include "settings/settings.h"
-#include "views/calendargridyearly.h"
-#include "views/kzlfontqt.h"
+#include "views/calendargrid.h"
+#include "views/model/navigation.h"
 
-#include <QCoreApplication>
-#include <QEvent>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
 #include <QScreen>
+#include <QThread>
+#include <QTimer>
 
 namespace orv {
-namespace {
 
-void ShowText(const QString& text)
-{
-  ShowMessageDialog(text, mbOk, TMsgButton::Ok);
-}
-
-// The per-kind switches and the dates lists' periods as the events container reads them.
-TContainerSettings ContainerSettingsFrom(const TSettings& settings)
-{
-  TContainerSettings c;
-  c.viewMode = vmYearly; // the calendar shows the year until the view modes arrive
-  c.displayedYear = settings.Year();
-  c.displayedMonth = settings.Month();
-  const TEventListParameters& list = settings.EventList();
-  c.datesList = TListRangeSettings{.visible = list.visible.yearly,
-                                   .visibleMonthly = list.visible.monthly,
-                                   .limitDatesCount = list.limitDatesCount,
-                                   .limitBefore = list.limitBefore,
-                                   .limitAfter = list.limitAfter};
-  const TEventListParameters& popup = settings.PopupWindow().list;
-  c.popupList = TListRangeSettings{.visible = popup.visible.yearly,
-                                   .visibleMonthly = popup.visible.monthly,
-                                   .limitDatesCount = popup.limitDatesCount,
-                                   .limitBefore = popup.limitBefore,
-                                   .limitAfter = popup.limitAfter};
-  for (int k = 0; k < kRuleKindCount; ++k) {
-    const auto i = static_cast<std::size_t>(k);
-    c.format[i] = settings.Limitations().format.test(i);
-    c.marker[i] = settings.Limitations().marker.test(i);
-    c.elementHasMarker[i] = settings.MarkerOf(seFirstKindElement + 4 * k + 2).type != mkNone;
-  }
-  c.showMovesInCalendarHint = settings.MoveWeekend().showHintInCalendar;
-  return c;
-}
-
-} // namespace
-
-TfmMain::TfmMain(QWidget* parent)
+TfmMain::TfmMain(TMainEnvironment environment, QWidget* parent)
     : QMainWindow(parent)
+    , m_env(std::move(environment))
 {
   setObjectName(QStringLiteral("fmMain"));
+  // The form: every control, then the caption and the application's title.
+  CreateControls();
   setWindowTitle(QStringLiteral(ORVANTA_DISPLAY_NAME " " ORVANTA_VERSION));
+  QGuiApplication::setApplicationDisplayName(QString());
+  CreateDialogs();
+
   CreateSettings();
+  // Started by the session's autostart entry with "hide at autostart" on: the
+  // program starts hidden and applies its placement at the first restore.
+  m_settings->State().startedByAutostart = m_env.startedByAutostart;
+  if (m_env.startedByAutostart && m_settings->Program().hideToTrayWhenAutoStart) {
+    m_hiddenToTray = true;
+    m_placementPending = true;
+  }
+  SetYearCaption();
+  {
+    const int page = m_settings->SettingsPanel().page;
+    m_lbxPoints->setCurrentRow(page >= 0 && page < m_lbxPoints->count() ? page : 0);
+  }
   CreateLanguage();
   CreateEngine();
-  CreateCalendar();
+  if (m_settings->NoWritePermission())
+    Message(m_language->Message(21).replace(QStringLiteral("%s"), QStringLiteral(ORVANTA_DISPLAY_NAME)));
+  CreateCalendarView();
+  ApplyPanelVisibility();
+  if (!m_hiddenToTray)
+    ApplyWindowPlacement();
+  RecomputeViews(true, rmRecomputeAll, false, false);
+  ApplyYearPanelLook();
+  Retranslate();
 
-  const TBounds& bounds = m_settings->State().MainWindow().bounds;
-  if (bounds.Width() > 0 && bounds.Height() > 0)
-    setGeometry(bounds.left, bounds.top, bounds.Width(), bounds.Height());
-  else
-    resize(1000, 700);
+  m_dayWatcher = std::make_unique<TDayWatcher>(
+      this, [this](QDate date) { OnNewDay(date); }, m_env.clock, m_env.dayCheckInterval);
 }
 
 TfmMain::~TfmMain()
 {
+  // No new-day notice may arrive while the window comes apart.
+  m_dayWatcher.reset();
+  if (m_events) {
+    m_events->Cancel();
+  }
   m_dgrCalendarGrid->removeEventFilter(this);
+  // The views go before the engine they read; the settings save themselves last.
+  m_eventsGrid.reset();
+  m_calendar.reset();
+}
+
+void TfmMain::Message(const QString& text)
+{
+  if (m_env.showMessage)
+    m_env.showMessage(text);
+  else
+    ShowMessageDialog(text, mbOk, TMsgButton::Ok);
+}
+
+// --- Construction steps ------------------------------------------------------------------
+
+void TfmMain::CreateDialogs()
+{
+  m_fmFind = new TfmFind(this);
+  m_fmGoToYear = new TfmGoToYear(this);
+  m_fmSelectTo = new TfmSelectTo(this);
+  m_fmMessage = new TfmMessage(this);
+  m_fmInputBox = new TfmInputBox(this);
+  m_fmProgress = new TfmProgress(this);
 }
 
 void TfmMain::CreateSettings()
 {
   TSettingsEnvironment env;
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
+  if (m_env.settings) {
+    env = *m_env.settings;
+  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     env.workArea = screen->availableGeometry();
-  env.messages = [](const TSettingsMessage& m) {
-    QString text = m.defaultText;
-    for (qsizetype i = 0; i < m.args.size(); ++i)
-      text.replace(QStringLiteral("%") + QString::number(i), m.args[i]);
-    ShowText(text);
-  };
-  m_settings = std::make_unique<TSettings>(QCoreApplication::applicationFilePath(), env);
+  }
+  if (!env.messages) {
+    env.messages = [this](const TSettingsMessage& m) {
+      QString text = m.defaultText;
+      for (qsizetype i = 0; i < m.args.size(); ++i)
+        text.replace(QStringLiteral("%") + QString::number(i), m.args[i]);
+      Message(text);
+    };
+  }
+  if (m_env.clock && !env.today)
+    {
+    const QDate today = m_env.clock();
+    env.today = EncodeDate(today.year(), today.month(), today.day());
+  }
+  const QString exePath = m_env.exePath.isEmpty() ? QCoreApplication::applicationFilePath() : m_env.exePath;
+  m_settings = std::make_unique<TSettings>(exePath, std::move(env));
 }
 
 void TfmMain::CreateLanguage()
 {
   m_language = std::make_unique<TLanguage>();
-  m_language->SetErrorHandler([](const QString& message) { ShowText(message); });
-  m_language->LoadLanguage(ChooseStartupLanguage(m_settings->Languages(), m_settings->State().firstRun,
-                                                 SystemLanguageId(), m_settings->Files().languageFileName));
+  m_language->SetErrorHandler([this](const QString& message) { Message(message); });
+  TProgram& program = m_settings->Program();
+  const std::optional<TLanguageInfo> chosen =
+      ChooseStartupLanguage(m_settings->Languages(), m_settings->State().firstRun, SystemLanguageId(),
+                            m_settings->Files().languageFileName);
+  if (!m_language->LoadLanguage(chosen)) {
+    // An unreadable file falls back to the built-in English, which is then saved.
+    program.language.clear();
+  } else if (chosen) {
+    program.language = QFileInfo(chosen->path).fileName();
+  }
+  m_settings->UpdateLanguageFileName();
 }
 
 void TfmMain::CreateEngine()
 {
-  // The current year is shown at start-up.
-  m_settings->SetYear(YearOf(m_settings->Today()));
-  m_settings->SetMonth(MonthOf(m_settings->Today()));
-
   TEngineSettings engine = EngineSettingsFrom(*m_settings, *m_language);
   engine.today = m_settings->Today();
   engine.displayedYear = m_settings->Year();
@@ -115,31 +159,150 @@ void TfmMain::CreateEngine()
                           .isSelected = [settings](TSetType type, const QString& fileName) {
                             return settings->SelectedSets(type).contains(fileName, Qt::CaseInsensitive);
                           }};
-  auto dates = std::make_unique<TDates>(engine, source, [](const TDatesMessage& m) { ShowText(m.text); });
+  auto dates = std::make_unique<TDates>(engine, source, [this](const TDatesMessage& m) { Message(m.text); });
   m_dates = dates.get();
-  m_events = std::make_unique<TEventsContainer>(std::move(dates), ContainerSettingsFrom(*m_settings));
-  m_dates->Rescan(true, false);
-  m_events->Compute(m_settings->Year(), m_settings->Month(), TComputeMode::RecomputeAll);
+  // The container reports from its worker thread too: both handlers hand their work
+  // to this window's thread.
+  auto progress = [this](int value, bool lockUi) {
+    if (QThread::currentThread() == thread())
+      OnEngineProgress(value, lockUi);
+    else
+      QMetaObject::invokeMethod(this, [this, value, lockUi] { OnEngineProgress(value, lockUi); },
+                                Qt::QueuedConnection);
+  };
+  auto done = [this](int) { QMetaObject::invokeMethod(this, [this] { OnEngineFinished(); }, Qt::QueuedConnection); };
+  const TSettings& s = *m_settings;
+  m_events = std::make_unique<TEventsContainer>(std::move(dates), ContainerSettingsFrom(s), progress, done,
+                                                [&s] { return s.Today(); });
+  m_dates->Rescan(true, true);
+  if (m_settings->State().firstRun)
+    SelectFirstRunSets();
 }
 
-void TfmMain::CreateCalendar()
+void TfmMain::SelectFirstRunSets()
 {
-  m_dgrCalendarGrid = new TDrawGrid(this);
-  m_dgrCalendarGrid->setObjectName(QStringLiteral("dgrCalendarGrid"));
-  m_dgrCalendarGrid->setFrameShape(QFrame::NoFrame);
-  // Shown only where no cell is, for example beyond a short scroll range.
-  m_dgrCalendarGrid->SetBackgroundColor(ToQColor(m_settings->SchemeElement(seCalendar).backColor));
-  setCentralWidget(m_dgrCalendarGrid);
-  m_calendar = std::make_unique<TCalendarGridYearly>(*m_dgrCalendarGrid, *m_settings, *m_language, *m_events);
-  m_dgrCalendarGrid->installEventFilter(this);
-  m_dgrCalendarGrid->setFocus();
+  QString english = QStringLiteral("English");
+  QString native = QStringLiteral("English");
+  if (const auto& language = m_language->Language()) {
+    english = language->englishName;
+    native = language->nativeName;
+  }
+  const QString country = QLocale::territoryToString(QLocale::system().territory());
+  TUnicodeStringDateSetInfoMap& common = m_dates->Catalogue(TSetType::Common);
+  QStringList& selection = m_settings->SelectedSets(TSetType::Common);
+  const QStringList names = FirstRunCommonSets(common, english, native, country);
+  for (const QString& name : names) {
+    TDateSetInfo& set = common.at(name);
+    if (!m_dates->SelectSet(TSetType::Common, set, true))
+      continue;
+    const QString fileName = QFileInfo(set.path).fileName();
+    if (!selection.contains(fileName, Qt::CaseInsensitive))
+      selection.append(fileName);
+  }
 }
 
-bool TfmMain::eventFilter(QObject* watched, QEvent* event)
+// --- Showing and closing -------------------------------------------------------------------
+
+void TfmMain::showEvent(QShowEvent* event)
 {
-  if (watched == m_dgrCalendarGrid && event->type() == QEvent::Resize && m_calendar)
-    m_calendar->FitToClient();
-  return QMainWindow::eventFilter(watched, event);
+  QMainWindow::showEvent(event);
+  if (m_shown)
+    return;
+  m_shown = true;
+  setTabOrder(m_pnYear, m_dgrCalendarGrid);
+  if (isMinimized())
+    return;
+  const TWindowPlace& place = m_settings->State().MainWindow();
+  AfterLayoutChange();
+  if (!m_settings->CalendarGrid().cellsSizeAutoFit) {
+    m_dgrCalendarGrid->SetLeftCol(place.leftCol);
+    m_dgrCalendarGrid->SetTopRow(place.topRow);
+  }
+  TState& state = m_settings->State();
+  if (state.firstRun) {
+    FitCalendarCells();
+    const QStringList& selected = m_settings->SelectedSets(TSetType::Common);
+    if (!selected.isEmpty()) {
+      QStringList names;
+      for (const auto& [name, set] : m_dates->Catalogue(TSetType::Common))
+        if (set.selected)
+          names.append(name);
+      const auto& language = m_language->Language();
+      const QString languageName =
+          language ? LanguageDisplayName(language->englishName, language->nativeName) : QStringLiteral("English");
+      QString text = m_language->Message(19);
+      text.replace(QStringLiteral("%0"), languageName).replace(QStringLiteral("%1"), names.join(u'\n'));
+      // After the window is on the screen, so that the message has its owner.
+      QTimer::singleShot(0, this, [this, text] { Message(text); });
+    }
+  }
+  state.firstRun = false;
+}
+
+void TfmMain::closeEvent(QCloseEvent* event)
+{
+  if (m_events && m_events->IsBusy()) {
+    m_events->Cancel();
+  }
+  m_scrollTimer->stop();
+  if (!m_hiddenToTray)
+    StoreWindowPlace();
+  QMainWindow::closeEvent(event);
+}
+
+void TfmMain::StoreWindowPlace()
+{
+  TWindowPlace& place = m_settings->State().MainWindow();
+  place.leftCol = m_dgrCalendarGrid->LeftCol();
+  place.topRow = m_dgrCalendarGrid->TopRow();
+  place.maximized = isMaximized();
+  const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+  if (normal.isValid())
+    place.bounds = TBounds{normal.left(), normal.top(), normal.right() + 1, normal.bottom() + 1};
+}
+
+void TfmMain::ApplyWindowPlacement()
+{
+  const TWindowPlace& place = m_settings->State().MainWindow();
+  const TBounds& b = place.bounds;
+  if (b.Width() > 0 && b.Height() > 0)
+    setGeometry(b.left, b.top, b.Width(), b.Height());
+  else
+    resize(1000, 700);
+  if (place.maximized)
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TfmMain::ShowFromOutside()
+{
+  if (m_placementPending) {
+    m_placementPending = false;
+    ApplyWindowPlacement();
+  }
+  m_hiddenToTray = false;
+  if (isMinimized())
+    showNormal();
+  else
+    show();
+  raise();
+  activateWindow();
+}
+
+// --- A new day -----------------------------------------------------------------------------
+
+void TfmMain::OnNewDay(QDate date)
+{
+  if (m_computing || m_events->IsBusy()) {
+    // The engine is busy with the old day; the new one follows when it is done.
+    QTimer::singleShot(m_env.dayCheckInterval, this, [this, date] { OnNewDay(date); });
+    return;
+  }
+  const TDateTime today = EncodeDate(date.year(), date.month(), date.day());
+  m_settings->SetToday(today);
+  m_dates->SetToday(today);
+  // Everything is computed again: the marking of today moves, and the lists that
+  // are limited around today follow.
+  GoToYearMonth(date.year(), date.month(), rmRecomputeAll);
 }
 
 } // namespace orv

@@ -1,47 +1,226 @@
 #pragma once
 
-#include <QMainWindow>
+// TfmMain: the program's one document window. It owns everything that lives as
+// long as the process: the settings, the language, the events container with the
+// date engine, the calendar view, the dates list and the dialogs around them.
 
+#include "engine/calendarmath.h"
+#include "settings/settings.h"
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QStackedWidget;
+class QStatusBar;
+class QTimer;
+class QToolButton;
 
 namespace orv {
 
 class TCalendarGrid;
 class TDates;
+class TDayWatcher;
 class TDrawGrid;
 class TEventsContainer;
+class TEventsGrid;
 class TLanguage;
-class TSettings;
+class TSplitterBar;
+class TfmFind;
+class TfmGoToYear;
+class TfmInputBox;
+class TfmMessage;
+class TfmProgress;
+class TfmSelectTo;
+struct TShownMonth;
 
-/// The program's main window. It owns everything that lives as long as the process:
-/// the settings, the language, the events container with the date engine and the
-/// calendar view. Members are destroyed in reverse order, so the view goes before
-/// the engine and the settings, and the settings save themselves last.
+/// What the main window takes from its surroundings. The program uses the
+/// defaults; tests put the settings into a temporary folder and fix the clock.
+struct TMainEnvironment {
+  QString exePath;                          // empty: the running program's path
+  std::optional<TSettingsEnvironment> settings; // nullopt: the real machine
+  bool startedByAutostart = false;          // the first argument was the autostart switch
+  std::function<QDate()> clock;             // today's local date; empty: the system clock
+  std::chrono::milliseconds dayCheckInterval{1000};
+  std::function<void(const QString&)> showMessage; // empty: the message dialog
+};
+
 class TfmMain : public QMainWindow {
   Q_OBJECT
+
 public:
-  explicit TfmMain(QWidget* parent = nullptr);
+  explicit TfmMain(TMainEnvironment environment = {}, QWidget* parent = nullptr);
   ~TfmMain() override;
 
+  TfmMain(const TfmMain&) = delete;
+  TfmMain& operator=(const TfmMain&) = delete;
+
+  // --- Operations the other windows use ----------------------------------------------
+
+  /// Moves the view to another year or month; a year outside 1..9999 opens Go to
+  /// year. Returns the engine's answer of a mode-2 computation, otherwise 0.
+  int GoToYearMonth(int year, int month, int mode);
+  void RecomputeViews(bool updatePopup, int mode, bool hidePanels, bool keepPosition);
+  void RefreshAll(bool updateStatistics, bool reloadSets, bool keepPosition);
+  void SwitchViewMode(int viewMode);
+  /// A year-panel button: -1/+1 a year, -2/+2 a month.
+  void NavigateByTag(int tag);
+  void GoToCurrent();
+
+  void ToggleYearPanel();
+  void ToggleDatesList();
+  void ToggleSettingsPanel();
+  void ToggleStatusBar();
+
+  /// Fits the calendar cells to the calendar's room (forced: even without autofit).
+  void FitCalendarCells(bool forced = false);
+  /// Re-applies every text of the window and its dialogs from the language.
+  void Retranslate();
+
+  // --- Access for the program and its tests --------------------------------------------
+
   [[nodiscard]] TSettings& Settings() const noexcept { return *m_settings; }
-  [[nodiscard]] TCalendarGrid& CalendarGrid() const noexcept { return *m_calendar; }
+  [[nodiscard]] TLanguage& Language() const noexcept { return *m_language; }
+  [[nodiscard]] TEventsContainer& Events() const noexcept { return *m_events; }
+  [[nodiscard]] TDates& Dates() const noexcept { return *m_dates; }
+  [[nodiscard]] TCalendarGrid* CalendarGrid() const noexcept { return m_calendar.get(); }
+  [[nodiscard]] TEventsGrid* EventsGrid() const noexcept { return m_eventsGrid.get(); }
   [[nodiscard]] TDrawGrid& dgrCalendarGrid() const noexcept { return *m_dgrCalendarGrid; }
+  [[nodiscard]] TfmGoToYear& GoToYearDialog() const noexcept { return *m_fmGoToYear; }
+  [[nodiscard]] TfmProgress& ProgressWindow() const noexcept { return *m_fmProgress; }
+  [[nodiscard]] QMenu& ContextMenu() const noexcept { return *m_pmMain; }
+  [[nodiscard]] bool Computing() const noexcept { return m_computing; }
+  [[nodiscard]] bool StartsHidden() const noexcept { return m_hiddenToTray; }
+  /// The duration of the last computation, "ss,zzz".
+  [[nodiscard]] const QString& LastComputeTime() const noexcept { return m_eventListMakeTime; }
+  /// Answers the single-instance show request: restores a hidden or minimised window.
+  void ShowFromOutside();
+
+signals:
+  /// The first paint of the main window is done (start-up measurements wait for it).
+  void firstPainted();
 
 protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // Construction, in its order.
+  void CreateControls();
+  void CreateYearPanel();
+  void CreateSettingsPanel();
+  void CreateContextMenu();
+  void CreateDialogs();
   void CreateSettings();
   void CreateLanguage();
   void CreateEngine();
-  void CreateCalendar();
+  void SelectFirstRunSets();
+  void CreateCalendarView();
+  void ApplyPanelVisibility();
+  void ApplyWindowPlacement();
+  void ApplyYearPanelLook();
 
+  // Layout.
+  void LayoutYearButtons();
+  void ApplyYearPanelHeight();
+  void ApplyListLayout();
+  void ApplySizeLimits();
+  void AfterLayoutChange();
+  void StoreWindowPlace();
+  void OnYearSplitterMoved(int dy);
+  void OnListSplitterMoved(int dy);
+  [[nodiscard]] std::pair<int, int> YearSplitterBand() const;
+  [[nodiscard]] std::pair<int, int> ListSplitterBand() const;
+
+  // Navigation.
+  std::optional<int> GoTo(int year, int month, int mode);
+  void SetYearCaption();
+  int OnViewNavigate(int delta, bool repeat);
+  void OnScrollRepeat();
+  void SyncViewModeControls();
+  void UpdateContainerSettings();
+
+  // Engine.
+  void OnEngineProgress(int value, bool lockUi);
+  void OnEngineFinished();
+  void OnNewDay(QDate date);
+  void Message(const QString& text);
+
+  TMainEnvironment m_env;
+
+  // Controls (children of the window, deleted by Qt after the members below).
+  QWidget* m_pnMain = nullptr;
+  QWidget* m_pnYearParent = nullptr;
+  QWidget* m_pnYearControl = nullptr;
+  QLabel* m_pnYear = nullptr;
+  QWidget* m_pnYearButtons = nullptr;
+  TSplitterBar* m_pnSplitYear = nullptr;
+  std::vector<QToolButton*> m_yearButtons; // bbtYearPrev, bbtMonthPrev, bbtYearMonthCurrent, bbtMonthNext, bbtYearNext
+  TDrawGrid* m_dgrCalendarGrid = nullptr;
+  QWidget* m_pnLoadingEvents = nullptr;
+  TSplitterBar* m_pnSplitEvents = nullptr;
+  TDrawGrid* m_dgrEventsList = nullptr;
+  QWidget* m_pnSettings = nullptr;
+  QListWidget* m_lbxPoints = nullptr;
+  QStackedWidget* m_pnPages = nullptr;
+  QStatusBar* m_sbMain = nullptr;
+  QMenu* m_pmMain = nullptr;
+  QAction* m_miGoToYear = nullptr;
+  QAction* m_miViewModeYearly = nullptr;
+  QAction* m_miViewModeMonthly = nullptr;
+  QAction* m_miYearPanelVisible = nullptr;
+  QAction* m_miEventsListVisible = nullptr;
+  QAction* m_miSettingsPanelVisible = nullptr;
+  QAction* m_miStatusBarVisible = nullptr;
+  QTimer* m_scrollTimer = nullptr;
+
+  // Secondary windows, owned by the main window and reused for every showing.
+  TfmFind* m_fmFind = nullptr;
+  TfmGoToYear* m_fmGoToYear = nullptr;
+  TfmSelectTo* m_fmSelectTo = nullptr;
+  TfmMessage* m_fmMessage = nullptr;
+  TfmInputBox* m_fmInputBox = nullptr;
+  TfmProgress* m_fmProgress = nullptr;
+
+  // Start-up and state flags.
+  bool m_hiddenToTray = false;
+  bool m_placementPending = false;
+  bool m_shown = false;
+  bool m_firstPaintReported = false;
+  bool m_computing = false;
+  bool m_lockedUi = false;
+  bool m_layoutEnabled = true;
+  bool m_viewSwitchGuard = false;
+  bool m_refreshGuard = false;
+  bool m_inResize = false;
+  int m_scrollOffset = 0;
+  QPointer<QWidget> m_refocus;
+  QElapsedTimer m_computeStart;
+  QString m_eventListMakeTime;
+
+  // Destroyed in reverse order: the watcher stops first, then the views, the engine,
+  // the language, and last the settings, which save themselves.
   std::unique_ptr<TSettings> m_settings;
   std::unique_ptr<TLanguage> m_language;
   TDates* m_dates = nullptr; // owned by m_events
   std::unique_ptr<TEventsContainer> m_events;
-  TDrawGrid* m_dgrCalendarGrid = nullptr; // a child widget, deleted after the members
   std::unique_ptr<TCalendarGrid> m_calendar;
+  std::unique_ptr<TEventsGrid> m_eventsGrid;
+  std::unique_ptr<TDayWatcher> m_dayWatcher;
 };
 
 } // namespace orv

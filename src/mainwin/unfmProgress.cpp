@@ -38,6 +38,8 @@ TfmProgress::TfmProgress(QWidget* mainWindow)
 
 void TfmProgress::SetMaximum(int maximum) { m_pbProgress->setMaximum(maximum); }
 
+int TfmProgress::Maximum() const { return m_pbProgress->maximum(); }
+
 void TfmProgress::SetPosition(int position) { m_pbProgress->setValue(position); }
 
 void TfmProgress::StepIt()

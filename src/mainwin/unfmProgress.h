@@ -30,6 +30,7 @@ public:
   void SetOnShow(std::function<void()> onShow) { m_onShow = std::move(onShow); }
 
   void SetMaximum(int maximum);
+  [[nodiscard]] int Maximum() const;
   void SetPosition(int position);
   void StepIt();
   [[nodiscard]] int Position() const;

@@ -250,6 +250,9 @@ public:
 
   /// Today as taken at construction.
   [[nodiscard]] TDateTime Today() const noexcept { return m_today; }
+  /// A new day (midnight passed, or the user set the date): everything that marks
+  /// today reads it from here.
+  void SetToday(TDateTime today) noexcept { m_today = today; }
   /// The shown year and month; today's at construction.
   [[nodiscard]] int Year() const noexcept { return m_year; }
   [[nodiscard]] int Month() const noexcept { return m_month; }

@@ -1,0 +1,370 @@
+// Navigation and refresh: moving between years and months, recomputing and
+// refilling the views, switching the view mode, the keys the window itself handles.
+
+#include "mainwin/splitterbar.h"
+#include "mainwin/unMain.h"
+
+#include "engine/dates.h"
+#include "engine/eventscontainer.h"
+#include "list/eventsgrid.h"
+#include "mainwin/unfmGoToYear.h"
+#include "platform/gui/drawgrid.h"
+#include "settings/containersettingsfrom.h"
+#include "views/calendargridmonthly.h"
+#include "views/calendargridyearly.h"
+#include "views/model/navigation.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
+
+namespace orv {
+
+void TfmMain::UpdateContainerSettings()
+{
+  m_events->SetSettings(ContainerSettingsFrom(*m_settings));
+}
+
+int TfmMain::GoToYearMonth(int year, int month, int mode)
+{
+  return GoTo(year, month, mode).value_or(0);
+}
+
+std::optional<int> TfmMain::GoTo(int year, int month, int mode)
+{
+  // Nothing may change the period under a computation that is running.
+  if (m_computing || m_events->IsBusy())
+    return std::nullopt;
+  const int viewMode = m_settings->ViewMode();
+  const TShownMonth shown{m_settings->Year(), m_settings->Month()};
+  if (!IsShowableYear(year)) {
+    m_fmGoToYear->Preset(shown.year, shown.month, viewMode == vmMonthly);
+    if (m_fmGoToYear->exec() != mrOk)
+      return std::nullopt;
+    year = m_fmGoToYear->Year();
+    if (viewMode == vmMonthly)
+      month = m_fmGoToYear->Month();
+  }
+  TShownMonth target = CarryMonth(viewMode, TShownMonth{year, month});
+  if (!IsShowableYear(target.year))
+    return std::nullopt;
+  target.month = std::clamp(target.month, 1, 12);
+
+  int answer = 0;
+  int refreshMode = mode;
+  if (mode == rmAdd && m_calendar) {
+    // A selection dragged more than one period away: the periods it now spans are
+    // computed, so that its statistics stay complete.
+    if (PeriodDistance(viewMode, shown, target) > 1 && m_settings->StatusBar().Visible()) {
+      const int engineMode = *EngineModeFor(rmCurrentWay, m_calendar->RangeShown());
+      const bool selecting = m_calendar->Dragging() || m_calendar->KeyboardSelecting();
+      UpdateContainerSettings();
+      if (!selecting)
+        answer = m_events->Compute(target.year, target.month, static_cast<TComputeMode>(engineMode),
+                                   shown.year, shown.month);
+      else
+        answer = m_events->Compute(target.year, target.month, static_cast<TComputeMode>(engineMode));
+      refreshMode = rmNone;
+      if (answer == -1) {
+        target = shown;
+        refreshMode = rmRecomputeAll;
+      }
+    }
+  }
+
+  m_settings->SetYear(target.year);
+  m_settings->SetMonth(target.month);
+  SetYearCaption();
+  // Movable rules are made for the shown year: the catalogue reads them again.
+  if (m_dates->Settings().displayedYear != target.year) {
+    m_dates->Settings().displayedYear = target.year;
+    m_dates->Rescan(false, false);
+  }
+  RecomputeViews(true, refreshMode, false, false);
+  if (m_calendar)
+    m_calendar->Rebuild(target.year, target.month, false, false);
+  return answer;
+}
+
+void TfmMain::NavigateByTag(int tag)
+{
+  const TShownMonth target = StepByTag(TShownMonth{m_settings->Year(), m_settings->Month()}, tag);
+  // A year step beyond 1..9999 opens Go to year; a month step whose carry leaves
+  // them is refused quietly.
+  if (tag % 2 == 0 && !IsShowableYear(CarryMonth(vmMonthly, target).year))
+    return;
+  GoToYearMonth(target.year, target.month, rmCurrentWay);
+}
+
+void TfmMain::GoToCurrent()
+{
+  const TDateTime today = m_settings->Today();
+  GoToYearMonth(YearOf(today), MonthOf(today), rmCurrentWay);
+}
+
+void TfmMain::RecomputeViews(bool updatePopup, int mode, bool hidePanels, bool keepPosition)
+{
+  Q_UNUSED(updatePopup); // the popup window's list arrives with the popup window
+  const bool settingsVisible = m_pnSettings->isVisible();
+  if (hidePanels) {
+    m_pnMain->hide();
+    m_pnSettings->hide();
+  }
+  m_dgrCalendarGrid->SetHintsEnabled(false);
+  m_dgrEventsList->SetHintsEnabled(false);
+
+  UpdateContainerSettings();
+  if (const auto engineMode = EngineModeFor(mode, m_calendar && m_calendar->RangeShown()))
+    m_events->Compute(m_settings->Year(), m_settings->Month(), static_cast<TComputeMode>(*engineMode));
+
+  if (!m_eventsGrid && m_settings->EventList().Visible()) {
+    m_eventsGrid = std::make_unique<TEventsGrid>(*m_dgrEventsList, *m_settings, *m_language, *m_events, m_pmMain,
+                                                 m_settings->EventList(), false, m_pnSplitEvents,
+                                                 m_dgrCalendarGrid);
+  }
+  if (m_eventsGrid) {
+    m_eventsGrid->FillList(keepPosition, false);
+    ApplyListLayout();
+  }
+
+  if (hidePanels) {
+    m_pnMain->show();
+    m_pnSettings->setVisible(settingsVisible);
+  }
+  m_dgrCalendarGrid->SetHintsEnabled(m_settings->CalendarGrid().hintDisplayType == 0);
+  m_dgrEventsList->SetHintsEnabled(true);
+  m_dgrCalendarGrid->CancelHint();
+}
+
+void TfmMain::RefreshAll(bool updateStatistics, bool reloadSets, bool keepPosition)
+{
+  Q_UNUSED(updateStatistics); // the selection statistics arrive with the status bar's texts
+  if (m_refreshGuard || m_computing || m_events->IsBusy())
+    return;
+  m_refreshGuard = true;
+  if (reloadSets)
+    m_dates->ReloadSelected();
+  if (m_calendar)
+    m_calendar->Rebuild(0, 0, false, false);
+  RecomputeViews(true, rmRecomputeAll, false, keepPosition);
+  m_refreshGuard = false;
+}
+
+// --- View modes --------------------------------------------------------------------------------
+
+void TfmMain::CreateCalendarView()
+{
+  TCalendarCallbacks callbacks;
+  callbacks.progress = [this](int value, bool lockUi) { OnEngineProgress(value, lockUi); };
+  callbacks.rangeChanged = [](TDateTime, TDateTime, bool) {
+    // The selection statistics of the status bar follow the range here.
+  };
+  callbacks.navigate = [this](int delta, bool repeat) { return OnViewNavigate(delta, repeat); };
+  if (m_settings->ViewMode() == vmMonthly)
+    m_calendar = std::make_unique<TCalendarGridMonthly>(*m_dgrCalendarGrid, *m_settings, *m_language, *m_events,
+                                                        m_pmMain, std::move(callbacks));
+  else
+    m_calendar = std::make_unique<TCalendarGridYearly>(*m_dgrCalendarGrid, *m_settings, *m_language, *m_events,
+                                                       m_pmMain, std::move(callbacks));
+  SyncViewModeControls();
+  LayoutYearButtons();
+}
+
+void TfmMain::SyncViewModeControls()
+{
+  m_viewSwitchGuard = true;
+  const bool monthly = m_settings->ViewMode() == vmMonthly;
+  m_miViewModeYearly->setChecked(!monthly);
+  m_miViewModeMonthly->setChecked(monthly);
+  m_viewSwitchGuard = false;
+}
+
+void TfmMain::SwitchViewMode(int viewMode)
+{
+  if (viewMode == m_settings->ViewMode() || m_viewSwitchGuard || m_computing)
+    return;
+  m_layoutEnabled = false;
+  m_dgrCalendarGrid->ReleasePointer();
+  // The old mode keeps its window: place, scroll position, cell sizes and panels
+  // are all per mode in the settings, so storing the place is all there is to do.
+  StoreWindowPlace();
+
+  m_settings->SetViewMode(viewMode);
+
+  const bool hadRange = m_calendar && m_calendar->RangeShown();
+  const TDateTime rangeStart = hadRange ? m_calendar->RangeStart() : 0;
+  const TDateTime rangeEnd = hadRange ? m_calendar->RangeEnd() : 0;
+  m_calendar.reset();
+  m_pnYearControl->hide();
+  m_dgrCalendarGrid->SetColCount(1);
+  m_dgrCalendarGrid->SetRowCount(1);
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+  ApplyPanelVisibility();
+  if (isMaximized() || isMinimized())
+    showNormal();
+  ApplyWindowPlacement();
+  CreateCalendarView();
+  if (hadRange) {
+    m_calendar->SetRangeEnd(rangeStart, true);
+    m_calendar->SetRangeEnd(rangeEnd, false);
+  }
+  const TWindowPlace& place = m_settings->State().MainWindow();
+  m_pnYearControl->show();
+  Retranslate(); // the hint of the today button names the mode's period
+
+  RecomputeViews(false, rmRecomputeAll, true, false);
+  m_layoutEnabled = true;
+  AfterLayoutChange();
+  if (!m_settings->CalendarGrid().cellsSizeAutoFit) {
+    m_dgrCalendarGrid->SetLeftCol(place.leftCol);
+    m_dgrCalendarGrid->SetTopRow(place.topRow);
+  }
+  m_dgrCalendarGrid->setFocus();
+}
+
+// --- A selection dragged past the edge ----------------------------------------------------------
+
+int TfmMain::OnViewNavigate(int delta, bool repeat)
+{
+  if (repeat) {
+    m_scrollOffset = delta;
+    if (delta == 0) {
+      m_scrollTimer->stop();
+      return 0;
+    }
+    if (!m_scrollTimer->isActive())
+      m_scrollTimer->start();
+  }
+  if (delta == 0)
+    return 0;
+  if (m_events->IsBusy())
+    return -1;
+  const auto target =
+      OffsetPeriod(m_settings->ViewMode(), TShownMonth{m_settings->Year(), m_settings->Month()}, delta);
+  if (!target)
+    return -1;
+  const std::optional<int> answer = GoTo(target->year, target->month, rmAdd);
+  if (!answer)
+    return -1;
+  m_calendar->ApplyRangeAfterNavigate(repeat);
+  return *answer;
+}
+
+void TfmMain::OnScrollRepeat()
+{
+  if (m_scrollOffset == 0 || !m_calendar || !m_calendar->Dragging()) {
+    m_scrollTimer->stop();
+    return;
+  }
+  OnViewNavigate(m_scrollOffset, true);
+}
+
+// --- Keys the form sees first ------------------------------------------------------------------
+
+bool TfmMain::eventFilter(QObject* watched, QEvent* event)
+{
+  switch (event->type()) {
+  case QEvent::Resize:
+    if (watched == m_dgrCalendarGrid && m_calendar && m_layoutEnabled)
+      FitCalendarCells();
+    break;
+  case QEvent::MouseButtonDblClick:
+    if (watched == m_pnYear) {
+      GoToYearMonth(0, 1, rmCurrentWay);
+      return true;
+    }
+    break;
+  case QEvent::ApplicationDeactivate:
+    m_pnSplitYear->CancelDrag();
+    m_pnSplitEvents->CancelDrag();
+    break;
+  case QEvent::KeyPress: {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this || !widget->hasFocus())
+      break;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (m_pnSplitYear->Dragging() || m_pnSplitEvents->Dragging())
+      return true;
+    if (key->key() == Qt::Key_Escape) {
+      if (m_computing || m_events->IsBusy()) {
+        m_events->Cancel();
+        return true;
+      }
+      break;
+    }
+    if (m_computing || !m_pnMain->isEnabled())
+      return true;
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    const bool shift = mods & Qt::ShiftModifier;
+    const bool ctrl = mods & Qt::ControlModifier;
+    const bool keypad = key->modifiers() & Qt::KeypadModifier;
+    const bool monthly = m_settings->ViewMode() == vmMonthly;
+    // Typing into the settings panel must not trigger the letter shortcuts.
+    if (m_pnSettings->isVisible() && mods == Qt::NoModifier &&
+        (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget)))
+      break;
+    const bool calendarFocused = widget == m_dgrCalendarGrid;
+    if (!shift) {
+      if ((key->key() == Qt::Key_PageUp && calendarFocused) || (key->key() == Qt::Key_Minus && keypad)) {
+        NavigateByTag(monthly && !ctrl ? ytMonthPrev : ytYearPrev);
+        break;
+      }
+      if ((key->key() == Qt::Key_PageDown && calendarFocused) || (key->key() == Qt::Key_Plus && keypad)) {
+        NavigateByTag(monthly && !ctrl ? ytMonthNext : ytYearNext);
+        break;
+      }
+      if (key->key() == Qt::Key_Asterisk && keypad) {
+        GoToCurrent();
+        break;
+      }
+    }
+    switch (key->key()) {
+    case Qt::Key_T:
+      GoToYearMonth(0, 1, rmCurrentWay);
+      return true;
+    case Qt::Key_Home:
+      if (!shift)
+        GoToCurrent();
+      break;
+    case Qt::Key_1:
+      SwitchViewMode(vmYearly);
+      break;
+    case Qt::Key_2:
+      SwitchViewMode(vmMonthly);
+      break;
+    case Qt::Key_V:
+      if (m_layoutEnabled)
+        SwitchViewMode(monthly ? vmYearly : vmMonthly);
+      break;
+    case Qt::Key_Y:
+      ToggleYearPanel();
+      break;
+    case Qt::Key_D:
+      ToggleDatesList();
+      break;
+    case Qt::Key_S:
+      ToggleSettingsPanel();
+      break;
+    case Qt::Key_A:
+      if (!(ctrl && calendarFocused))
+        FitCalendarCells(true);
+      break;
+    default:
+      break;
+    }
+    break;
+  }
+  default:
+    break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace orv
