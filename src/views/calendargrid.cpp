@@ -1,6 +1,7 @@
 #include "views/calendargrid.h"
 
 #include "settings/settings.h"
+#include "views/calendargrid_hint.h"
 #include "views/gridcell.h"
 #include "views/model/cellsizing.h"
 #include "views/monthgrid.h"
@@ -17,6 +18,7 @@ TCalendarGrid::TCalendarGrid(TDrawGrid& drawGrid, TSettings& settings, TLanguage
     , m_layout(TCalendarLayout::Yearly(settings.Calendar().monthsInCol, settings.Calendar().verticalWeeks))
     , m_callbacks(std::move(callbacks))
     , m_outside(std::make_unique<TGridCell>(&drawGrid, Scheme(), nullptr, ckOutside))
+    , m_hint(std::make_unique<TCalendarDayHint>(*this))
 {
   AttachEvents();
 }
@@ -114,6 +116,8 @@ void TCalendarGrid::Rebuild(int year, int month, bool onlyIfCurrent, bool resetC
   }
   if (onlyIfCurrent && Overtaken(year, month))
     return;
+  // The pointer now rests on another day, or on the same day of another period.
+  m_hint->EnterCell();
   Layout();
   Fill(year, month);
   if (resetCursor)

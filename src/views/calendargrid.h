@@ -2,8 +2,9 @@
 
 // TCalendarGrid: the calendar on the main window's draw grid. It lays month blocks
 // out on the grid, answers which cell and which date lies at a position, paints the
-// cells, keeps the user's range selection and handles mouse, wheel and keys. The
-// yearly and monthly views differ only in which months they show and where.
+// cells, keeps the user's range selection, handles mouse, wheel and keys and shows
+// the hint of the day under the pointer. The yearly and monthly views differ only
+// in which months they show and where.
 
 #include "views/grid.h"
 #include "views/model/calendarlayout.h"
@@ -16,6 +17,7 @@
 
 namespace orv {
 
+class TCalendarDayHint;
 class TGridCell;
 class TMonthGrid;
 
@@ -175,6 +177,7 @@ private:
   int m_cursorRow = 0;
   TGridCoord m_lastMouse;     // where the last click happened
   TGridCoord m_lastMoveCell;  // the cell of the last pointer move
+  std::unique_ptr<TCalendarDayHint> m_hint; // made before the events are attached
 };
 
 } // namespace orv

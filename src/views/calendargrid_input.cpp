@@ -3,6 +3,7 @@
 #include "engine/eventscontainer.h"
 #include "settings/settings.h"
 #include "views/calendargrid.h"
+#include "views/calendargrid_hint.h"
 
 #include <QMenu>
 
@@ -50,6 +51,8 @@ void TCalendarGrid::AttachEvents()
   e.keyUp = [this](int key, Qt::KeyboardModifiers) { OnKeyUp(key); };
   e.wheelDown = [this](Qt::KeyboardModifiers, QPoint) { return OnWheel(true); };
   e.wheelUp = [this](Qt::KeyboardModifiers, QPoint) { return OnWheel(false); };
+  e.showHint = [this](QPoint pos, QString& text) { return m_hint->Show(pos, text); };
+  m_hint->Attach(true);
 }
 
 void TCalendarGrid::DetachEvents()
@@ -64,6 +67,8 @@ void TCalendarGrid::DetachEvents()
   e.keyUp = nullptr;
   e.wheelDown = nullptr;
   e.wheelUp = nullptr;
+  e.showHint = nullptr;
+  m_hint->Attach(false);
 }
 
 void TCalendarGrid::SetInputEnabled(bool on)
@@ -164,9 +169,7 @@ void TCalendarGrid::OnMouseDown(Qt::MouseButton button, QPoint pos)
       m_mouseDownOnDate = true;
     }
     m_lastMouse = cell;
-    if (Settings().CalendarGrid().hintDisplayType == 1)
-      grid.SetHintsEnabled(true);
-    grid.ShowHintAt(pos);
+    m_hint->LeftPress(pos);
   } else if (button == Qt::RightButton && cell.IsValid()) {
     const auto day = StrictDateAt(cell.col, cell.row);
     if (!m_rangeShown || !day || !InRange(*day, m_rangeStart, m_rangeEnd)) {
@@ -183,7 +186,7 @@ void TCalendarGrid::OnMouseMove(Qt::MouseButtons buttons, QPoint pos)
   TDrawGrid& grid = DrawGrid();
   const TGridCoord cell = grid.MouseCoord(pos);
   if (!cell.IsValid()) {
-    grid.CancelHint();
+    m_hint->Hide();
     return;
   }
   bool followed = false;
@@ -231,11 +234,9 @@ void TCalendarGrid::OnMouseMove(Qt::MouseButtons buttons, QPoint pos)
     // A click's one-day selection follows the cursor away; a real range stays.
     ClearRange();
   }
-  if (Settings().CalendarGrid().hintDisplayType == 1)
-    grid.SetHintsEnabled(false);
-  grid.CancelHint();
-  // Marks the hint text stale, so the next hint is prepared afresh.
-  grid.SetHintText(QStringLiteral("IS"));
+  // The next rest (or, with "When clicking cells", the next press) prepares the
+  // hint of this cell afresh.
+  m_hint->EnterCell();
 }
 
 void TCalendarGrid::OnMouseUp(Qt::MouseButton button, QPoint pos)

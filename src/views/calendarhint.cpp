@@ -94,9 +94,13 @@ QRect TCalendarHintWindow::CalcHintRect(int maxWidth) const
 
 void TCalendarHintWindow::ActivateHint(QPoint globalPos, int maxWidth)
 {
-  const QRect r = CalcHintRect(maxWidth);
-  resize(r.size().expandedTo(QSize(1, 1)));
-  move(globalPos);
+  ActivateHint(CalcHintRect(maxWidth).translated(globalPos));
+}
+
+void TCalendarHintWindow::ActivateHint(const QRect& globalRect)
+{
+  resize(globalRect.size().expandedTo(QSize(1, 1)));
+  move(globalRect.topLeft());
   show();
   raise();
 }

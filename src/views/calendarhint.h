@@ -34,6 +34,8 @@ public:
   /// Sizes the window by CalcHintRect and shows it with its top-left corner at
   /// `globalPos` (screen pixels).
   void ActivateHint(QPoint globalPos, int maxWidth);
+  /// Shows the window over `globalRect` (screen pixels), placed and sized by the caller.
+  void ActivateHint(const QRect& globalRect);
 
   /// Text measurement in a look, as the window paints it.
   [[nodiscard]] static THintMeasure Measure();

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -174,6 +175,57 @@ INSTANTIATE_TEST_SUITE_P(
         ListHintCase{"WordWiderThanTheCell", haLeft, 5, u"aaaaaaaa", 60, QSize(84, 12),
                      QRect(QPoint(0, 0), QPoint(83, 11))}),
     CaseName);
+
+// --- Placement, wrapping width and display time -----------------------------------------------------
+
+struct PlacementCase {
+  const char* name;
+  QRect screen;
+  QPoint pointer;
+  QSize size;
+  int cursorHeight;
+  QPoint expected;
+};
+
+class PlaceHintTest : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(PlaceHintTest, BelowRightOfThePointerAndOnTheScreen)
+{
+  const PlacementCase& c = GetParam();
+  EXPECT_EQ(PlaceHintNearPointer(c.pointer, c.size, c.screen, c.cursorHeight), c.expected);
+}
+
+// Expected values: 2 pixels right of the pointer and a pointer's height below it;
+// flipped, a hint ends 2 pixels left of the pointer (x - 2 - width) or 8 pixels
+// above it (y - 8 - height).
+const QRect kScreen(0, 0, 800, 600);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlaceHintTest,
+    ::testing::Values(
+        PlacementCase{"RoomBelowRight", kScreen, {100, 100}, {50, 30}, 16, {102, 116}},
+        PlacementCase{"LargerPointerShape", kScreen, {100, 100}, {50, 30}, 32, {102, 132}},
+        PlacementCase{"ExactFitAtTheRightEdge", kScreen, {748, 100}, {50, 30}, 16, {750, 116}},
+        PlacementCase{"PastTheRightEdgeGoesLeft", kScreen, {749, 100}, {50, 30}, 16, {697, 116}},
+        PlacementCase{"PastTheBottomGoesAbove", kScreen, {100, 590}, {50, 30}, 16, {102, 552}},
+        PlacementCase{"BottomRightCorner", kScreen, {790, 590}, {50, 30}, 16, {738, 552}},
+        PlacementCase{"SecondScreenToTheRight", QRect(800, 0, 1024, 768), {1800, 100}, {50, 30}, 16, {1748, 116}},
+        PlacementCase{"WiderThanTheScreenStartsAtItsLeft", kScreen, {100, 100}, {900, 30}, 16, {0, 116}},
+        PlacementCase{"NoRoomAboveEitherStaysOnTheScreen", kScreen, {100, 20}, {50, 590}, 16, {102, 0}}),
+    CaseName);
+
+TEST(DayHintWrapWidthTest, SettingKeptWithin100And1500)
+{
+  const std::pair<int, int> cases[] = {{0, 100}, {99, 100}, {100, 100}, {384, 384}, {1500, 1500}, {1501, 1500}};
+  for (const auto& [setting, expected] : cases)
+    EXPECT_EQ(DayHintWrapWidth(setting), expected) << "setting " << setting;
+}
+
+TEST(HintDisplayTimeTest, TenSecondsAndMoreForLongTexts)
+{
+  const std::pair<qsizetype, int> cases[] = {{0, 10000}, {100, 10000}, {101, 10040}, {250, 16000}};
+  for (const auto& [characters, expected] : cases)
+    EXPECT_EQ(HintDisplayTime(characters), expected) << characters << " characters";
+}
 
 // --- Trigger ------------------------------------------------------------------------------------------------
 

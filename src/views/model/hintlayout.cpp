@@ -138,4 +138,21 @@ TListHintLayout LayoutListHint(const TKzlFont& look, QStringView text, int cellW
   return layout;
 }
 
+QPoint PlaceHintNearPointer(QPoint pointer, QSize size, const QRect& screen, int cursorHeight) noexcept
+{
+  QPoint p = pointer + QPoint(2, cursorHeight);
+  const int right = screen.x() + screen.width();
+  const int bottom = screen.y() + screen.height();
+  // Flipped to the other side of the pointer first, so the hint never covers it...
+  if (p.x() + size.width() > right)
+    p.rx() -= 4 + size.width();
+  if (p.y() + size.height() > bottom)
+    p.ry() -= cursorHeight + 8 + size.height();
+  // ...then kept on the screen, even where that covers the pointer: a hint larger
+  // than the room on either side of it.
+  p.setX(std::clamp(p.x(), screen.x(), std::max(screen.x(), right - size.width())));
+  p.setY(std::clamp(p.y(), screen.y(), std::max(screen.y(), bottom - size.height())));
+  return p;
+}
+
 } // namespace orv

@@ -104,6 +104,28 @@ struct TListHintLayout {
 [[nodiscard]] TListHintLayout LayoutListHint(const TKzlFont& look, QStringView text, int cellWidth,
                                              const THintMeasure& measure);
 
+/// The "Maximum width of tooltip" setting as a wrapping width: a value outside
+/// 100..1500 (a hand-edited settings file) is taken as the nearest limit, so a day
+/// hint never wraps after every word nor runs across several screens.
+[[nodiscard]] constexpr int DayHintWrapWidth(int setting) noexcept
+{
+  return setting < 100 ? 100 : setting > 1500 ? 1500 : setting;
+}
+
+/// Where a hint of `size` goes for a pointer at `pointer`, both in screen pixels,
+/// the way the toolkit places its own tips: 2 pixels right of the pointer and
+/// below the pointer's shape (`cursorHeight` tall); where that runs off `screen`
+/// it goes left of the pointer or above it instead, and it is kept on the screen.
+[[nodiscard]] QPoint PlaceHintNearPointer(QPoint pointer, QSize size, const QRect& screen,
+                                          int cursorHeight = 16) noexcept;
+
+/// How long a hint of `characters` characters stays up, in milliseconds, as the
+/// toolkit keeps its own tips: 10 s, and 40 ms more for each character beyond 100.
+[[nodiscard]] constexpr int HintDisplayTime(qsizetype characters) noexcept
+{
+  return 10000 + 40 * static_cast<int>(characters > 100 ? characters - 100 : 0);
+}
+
 /// When the calendar's hint is allowed, for the "Display tooltip" setting: type 0
 /// ("When hovering cells") always; type 1 ("When clicking cells") only after a
 /// left press, until the pointer moves to another cell.
