@@ -31,6 +31,8 @@ struct TDateContext {
   int catholicOffset = 0; // days after Catholic Easter of the year
   int julianDay = 0;      // day and month of the Julian-calendar date
   int julianMonth = 0;
+
+  friend constexpr bool operator==(const TDateContext&, const TDateContext&) = default;
 };
 
 /// What the contexts of one year share: computing Easter costs more than the rest

@@ -118,9 +118,14 @@ private:
   /// Makes the movable rules of a loaded set for the displayed year.
   void ReloadMovable(TDateSetInfo& set) const;
   void Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventRecord>& out) const;
-  /// `merges` is null for the sets whose occurrences are not merged.
+  /// Emit when there is an entry with texts.
+  void EmitEntry(const TEmit& e, const TSetEntry* entry, std::vector<TEventRecord>& out) const;
+  /// `merges` is null for the sets whose occurrences are not merged. With
+  /// `candidates` (the slot's lists of the date's year) only the records listed for
+  /// the date are tested, else every record of the slot.
   void RuleScan(const TDateSetInfo& set, const TSlotIndex& slot, int kind, const TDateContext& date,
-                std::size_t first, std::vector<TEventRecord>& out, TMergeIndex* merges) const;
+                std::size_t first, std::vector<TEventRecord>& out, TMergeIndex* merges,
+                const TDayCandidates* candidates) const;
   [[nodiscard]] bool AnyOccurrence(const TDateSetInfo& set, int kind, const TDateContext& date,
                                    std::uint8_t mode) const;
   void Report(TDatesMessageCode code, const QString& path) const;

@@ -2,6 +2,9 @@
 
 #include "engine/occurrencemerge.h"
 #include "engine/setfile.h"
+#include "engine/yearcontexts.h"
+
+#include <utility>
 
 namespace orv {
 
@@ -23,16 +26,27 @@ const TSlotIndex* SlotOf(const TDateSetInfo& set, int kind)
   return &set.index[static_cast<std::size_t>(info.slot)];
 }
 
-/// The context of `date`. The facts of the last year each thread asked for are kept
-/// per thread: the events container asks for day after day of one year, and the
-/// month grid may ask for day flags on another thread meanwhile.
+TSlotIndex* SlotOf(TDateSetInfo& set, int kind)
+{
+  return const_cast<TSlotIndex*>(SlotOf(std::as_const(set), kind));
+}
+
+/// The contexts of the last year each thread asked for, kept per thread: the events
+/// container asks for day after day of one year, and the month grid may ask for
+/// day flags on another thread meanwhile.
+TYearContexts& ThreadYear()
+{
+  thread_local TYearContexts year;
+  return year;
+}
+
+/// The context of `date` from the thread's year table; a serial with a time of day
+/// or out of range is decoded on its own.
 TDateContext ContextOf(TDateTime date, int firstWeekday)
 {
-  thread_local TYearFacts facts;
-  const TYmd ymd = DecodeDate(date);
-  if (facts.year != ymd.year)
-    facts = MakeYearFacts(ymd.year);
-  return MakeDateContext(date, ymd, firstWeekday, facts);
+  if (const TDateContext* known = ThreadYear().Find(date, firstWeekday))
+    return *known;
+  return MakeDateContext(date, firstWeekday);
 }
 
 } // namespace
@@ -110,6 +124,13 @@ void TDates::Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventReco
   }
 }
 
+inline void TDates::EmitEntry(const TEmit& e, const TSetEntry* entry, std::vector<TEventRecord>& out) const
+{
+  // Most lookups find nothing: that answer costs no call.
+  if (entry && !entry->texts.isEmpty())
+    Emit(e, entry, out);
+}
+
 void TDates::EmitByKey(const TDateSetInfo& set, int kind, const QString& key, TDateTime date,
                        std::vector<TEventRecord>& out, bool merge, std::uint8_t mode,
                        const TCelebrationDateInfo* celebration, const TPeriodicalEventParams* params) const
@@ -122,16 +143,71 @@ void TDates::EmitByKey(const TDateSetInfo& set, int kind, const QString& key, TD
 }
 
 void TDates::RuleScan(const TDateSetInfo& set, const TSlotIndex& slot, int kind, const TDateContext& c,
-                      std::size_t first, std::vector<TEventRecord>& out, TMergeIndex* merges) const
+                      std::size_t first, std::vector<TEventRecord>& out, TMergeIndex* merges,
+                      const TDayCandidates* candidates) const
 {
   const TSetRules& rules = set.rules;
   const bool merge = merges != nullptr;
   const TEmit plain{set, kind, c.date, first, merge, emList | emCalendar, nullptr, nullptr, merges};
-  const auto emitEntry = [&](int entry) { Emit(plain, slot.Entry(entry), out); };
+  const auto emitEntry = [&](int entry) { EmitEntry(plain, slot.Entry(entry), out); };
 
-  for (const TWdmRef& r : slot.weekdayOfMonth)
-    if (Matches(r, rules, kind, c))
-      emitEntry(r.entry);
+  // One record of a step; the candidate lists and the full walk both come here, so
+  // both give the full test's answer.
+  const auto visit = [&](TRuleStep step, std::size_t i) {
+    switch (step) {
+    case TRuleStep::WeekdayOfMonth:
+      if (const TWdmRef& r = slot.weekdayOfMonth[i]; Matches(r, rules, kind, c))
+        emitEntry(r.entry);
+      break;
+    case TRuleStep::Recurring:
+      if (const TRecurringRef& r = slot.recurring[i]; Matches(r, rules, kind, c))
+        emitEntry(r.entry);
+      break;
+    case TRuleStep::Periodical: {
+      const TPeriodicalRef& r = slot.periodical[i];
+      if (!MayCover(r, c))
+        break;
+      thread_local std::vector<TPeriodicalOccurrence> periods;
+      periods.clear();
+      PeriodicalOccurrences(rules.periodical[r.rule], kind, c.date, m_settings.today, emList | emCalendar, periods);
+      const TSetEntry* entry = slot.Entry(r.entry);
+      for (const TPeriodicalOccurrence& p : periods)
+        EmitEntry({set, kind, c.date, first, merge, p.mode, nullptr, &p.params, merges}, entry, out);
+      break;
+    }
+    case TRuleStep::MovableSingle:
+      if (const TMovableRef& r = slot.movableSingle[i]; Matches(r, rules.movableSingle[r.rule], kind, c) != 0)
+        emitEntry(r.entry);
+      break;
+    case TRuleStep::MovableDouble:
+      if (const TMovableRef& r = slot.movableDouble[i]; Matches(r, rules.movableDouble[r.rule], kind, c))
+        emitEntry(r.entry);
+      break;
+    case TRuleStep::MovableRelative:
+      if (const TRelativeRef& r = slot.movableRelative[i]; Matches(r, rules, kind, c))
+        emitEntry(r.entry);
+      break;
+    case TRuleStep::Celebration:
+      if (const TCelebrationRef& r = slot.celebration[i]; Matches(r, rules, kind, c))
+        EmitEntry({set, kind, c.date, first, merge, emList | emCalendar, &rules.celebration[r.rule], nullptr, merges},
+                  slot.Entry(r.entry), out);
+      break;
+    }
+  };
+  const auto visitAll = [&](TRuleStep step, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+      visit(step, i);
+  };
+  const auto visitCodes = [&](std::span<const TDayCandidates::TCode> codes) {
+    for (const TDayCandidates::TCode code : codes)
+      visit(TDayCandidates::StepOf(code), TDayCandidates::IndexOf(code));
+  };
+  const int day = c.dayOfYear - 1;
+
+  if (candidates)
+    visitCodes(candidates->WeekdayOfMonth(day));
+  else
+    visitAll(TRuleStep::WeekdayOfMonth, slot.weekdayOfMonth.size());
   if (!slot.Keys().Empty()) {
     const TKeyIndex& keys = slot.Keys();
     emitEntry(keys.FindOrthodox(c));
@@ -140,43 +216,31 @@ void TDates::RuleScan(const TDateSetInfo& set, const TSlotIndex& slot, int kind,
     emitEntry(keys.FindWeekdayDay(c));
     emitEntry(keys.FindYearDay(c));
   }
-  for (const TRecurringRef& r : slot.recurring)
-    if (Matches(r, rules, kind, c))
-      emitEntry(r.entry);
-  if (!slot.periodical.empty()) {
-    std::vector<TPeriodicalOccurrence> periods;
-    for (const TPeriodicalRef& r : slot.periodical) {
-      if (!MayCover(r, c))
-        continue;
-      periods.clear();
-      PeriodicalOccurrences(rules.periodical[r.rule], kind, c.date, m_settings.today, emList | emCalendar,
-                            periods);
-      const TSetEntry* entry = slot.Entry(r.entry);
-      for (const TPeriodicalOccurrence& p : periods)
-        Emit({set, kind, c.date, first, merge, p.mode, nullptr, &p.params, merges}, entry, out);
-    }
+  if (candidates) {
+    visitCodes(candidates->Rest(day));
+  } else {
+    visitAll(TRuleStep::Recurring, slot.recurring.size());
+    visitAll(TRuleStep::Periodical, slot.periodical.size());
+    visitAll(TRuleStep::MovableSingle, slot.movableSingle.size());
+    visitAll(TRuleStep::MovableDouble, slot.movableDouble.size());
+    visitAll(TRuleStep::MovableRelative, slot.movableRelative.size());
+    visitAll(TRuleStep::Celebration, slot.celebration.size());
   }
-  for (const TMovableRef& r : slot.movableSingle)
-    if (Matches(r, rules.movableSingle[r.rule], kind, c) != 0)
-      emitEntry(r.entry);
-  for (const TMovableRef& r : slot.movableDouble)
-    if (Matches(r, rules.movableDouble[r.rule], kind, c))
-      emitEntry(r.entry);
-  for (const TRelativeRef& r : slot.movableRelative)
-    if (Matches(r, rules, kind, c))
-      emitEntry(r.entry);
-  for (const TCelebrationRef& r : slot.celebration)
-    if (Matches(r, rules, kind, c))
-      Emit({set, kind, c.date, first, merge, emList | emCalendar, &rules.celebration[r.rule], nullptr, merges},
-           slot.Entry(r.entry), out);
 }
 
 void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
 {
   const TEngineSettings& s = m_settings;
-  const TDateContext c = ContextOf(date, s.firstWeekday);
+  TYearContexts& year = ThreadYear();
+  // Whole days of years 1..9999 take their records from the sections' candidate
+  // lists of the year; any other serial walks every record.
+  const TDateContext* known = year.Find(date, s.firstWeekday);
+  const TDateContext c = known ? *known : MakeDateContext(date, s.firstWeekday);
+  const auto candidatesOf = [&](TSlotIndex& slot) { return known ? &slot.CandidatesOf(year) : nullptr; };
   const std::size_t first = out.size();
-  TMergeIndex merges(first, &IsCommonDayType);
+  // Kept per thread so that its tables keep their room from one date to the next.
+  thread_local TMergeIndex merges(0, &IsCommonDayType);
+  merges.Reset(first);
   std::bitset<kRuleKindCount> done;
 
   for (int kind : s.commonPriority) {
@@ -203,31 +267,41 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
     case ekExtended: {
       const TSetType type = *KindInfo(kind).setType;
       const bool merge = type == TSetType::Common;
-      for (const auto& [name, set] : Catalogue(type)) {
+      for (auto& [name, set] : Catalogue(type)) {
         if (!set.selected)
           continue;
-        const TSlotIndex* slot = SlotOf(set, kind);
+        TSlotIndex* slot = SlotOf(set, kind);
         if (!slot || slot->Empty())
           continue;
         TMergeIndex* setMerges = merge ? &merges : nullptr;
-        Emit({set, kind, date, first, merge, emList | emCalendar, nullptr, nullptr, setMerges},
-             slot->Entry(slot->Keys().FindDayMonth(c)), out);
-        RuleScan(set, *slot, kind, c, first, out, setMerges);
+        EmitEntry({set, kind, date, first, merge, emList | emCalendar, nullptr, nullptr, setMerges},
+                  slot->Entry(slot->Keys().FindDayMonth(c)), out);
+        RuleScan(set, *slot, kind, c, first, out, setMerges, candidatesOf(*slot));
       }
       break;
     }
     case ekNote:
-      for (const auto& [name, set] : Catalogue(TSetType::Personal)) {
+      for (auto& [name, set] : Catalogue(TSetType::Personal)) {
         if (!set.selected)
           continue;
-        const TSlotIndex* slot = SlotOf(set, ekNote);
+        TSlotIndex* slot = SlotOf(set, ekNote);
         if (!slot || slot->Empty())
           continue;
         const TEmit plain{set, ekNote, date, first, false};
-        Emit(plain, slot->Entry(slot->Keys().FindNote(c)), out);
-        for (const TRecurringRef& r : slot->recurring)
-          if (Matches(r, set.rules, ekNote, c))
-            Emit(plain, slot->Entry(r.entry), out);
+        EmitEntry(plain, slot->Entry(slot->Keys().FindNote(c)), out);
+        // Notes read their recurring records only.
+        const auto recurring = [&](std::size_t i) {
+          if (const TRecurringRef& r = slot->recurring[i]; Matches(r, set.rules, ekNote, c))
+            EmitEntry(plain, slot->Entry(r.entry), out);
+        };
+        if (const TDayCandidates* candidates = candidatesOf(*slot)) {
+          for (const TDayCandidates::TCode code : candidates->Rest(c.dayOfYear - 1))
+            if (TDayCandidates::StepOf(code) == TRuleStep::Recurring)
+              recurring(TDayCandidates::IndexOf(code));
+        } else {
+          for (std::size_t i = 0; i < slot->recurring.size(); ++i)
+            recurring(i);
+        }
       }
       break;
     case ekPlugin:

@@ -37,6 +37,17 @@ public:
   {
   }
 
+  /// Considers out[first..] from now on, forgetting what was indexed; the tables
+  /// keep their room, so one index serves date after date without allocating.
+  void Reset(std::size_t first) noexcept
+  {
+    m_first = first;
+    m_indexed = first;
+    m_hashes.clear();
+    m_common = 0;
+    m_table.clear();
+  }
+
   /// The first common occurrence of out[first..] whose text equals `text` ignoring
   /// case, or null. `hash` is CaseMergeHash(text).
   TEventRecord* Find(std::vector<TEventRecord>& out, const QString& text, std::uint64_t hash);

@@ -166,6 +166,11 @@ void TSlotIndex::BuildRules(const TSetRules& rules, int kind)
       ref.dayPeriod = r.period;
     if (r.unit == 1)
       ref.weekdays = r.weekdayMask;
+    // A monthly or yearly rule on a weekday of the month occurs on that weekday only.
+    if ((r.unit == 2 || r.unit == 3) && r.startIsWeekdayOfMonth)
+      ref.weekdays = r.startWeekday >= 1 && r.startWeekday <= 7
+                         ? static_cast<std::uint8_t>(1u << (r.startWeekday - 1))
+                         : std::uint8_t{0};
     recurring.push_back(ref);
   }
   for (std::size_t i = 0; i < rules.periodical.size(); ++i) {
@@ -187,6 +192,7 @@ void TSlotIndex::BuildRules(const TSetRules& rules, int kind)
 
 void TSlotIndex::BuildMovableRules(const TSetRules& rules, int kind)
 {
+  m_candidates.Clear();
   movableSingle.clear();
   movableDouble.clear();
   movableRelative.clear();

@@ -9,6 +9,7 @@
 // them per section means a kind never scans the other section's records.
 
 #include "engine/datecontext.h"
+#include "engine/daycandidates.h"
 #include "engine/eventrecords.h"
 #include "engine/keyindex.h"
 #include "engine/ruletests.h"
@@ -111,6 +112,16 @@ public:
   /// The entry of `key` in any letter case, or -1.
   [[nodiscard]] int FindKey(const QString& key) const;
   [[nodiscard]] const TKeyIndex& Keys() const noexcept { return m_keys; }
+  /// The references that may occur on each day of `year`'s table, listed again
+  /// only when the year differs from the last one asked for or the references were
+  /// built again. Only the events computation asks (one thread at a time); the day
+  /// flags of the calendar cells test the references directly.
+  [[nodiscard]] const TDayCandidates& CandidatesOf(const TYearContexts& year)
+  {
+    if (m_candidates.Year() != year.Year())
+      m_candidates.Build(*this, year);
+    return m_candidates;
+  }
 
   std::vector<TWdmRef> weekdayOfMonth;
   std::vector<TRecurringRef> recurring;
@@ -124,34 +135,56 @@ private:
   std::vector<TSetEntry> m_entries;  // in key-list order
   QHash<QString, int> m_byFoldedKey; // case-folded key -> entry
   TKeyIndex m_keys;
+  TDayCandidates m_candidates; // of the references above; cleared whenever they are built
 };
 
-// The per-date tests of the references: the cheap test first, the full rule test
-// only on dates that pass it, so the answer is always the full test's.
+// The per-date tests of the references: the cheap test first (MayMatch), the full
+// rule test only on dates that pass it, so the answer is always the full test's.
+// The per-year candidate lists (TDayCandidates) hold exactly the references whose
+// cheap test passes on each day.
+
+[[nodiscard]] inline bool MayMatch(const TWdmRef& ref, const TDateContext& c) noexcept
+{
+  return ref.weekday == c.weekday && (ref.month == 0 || ref.month == c.month);
+}
 
 [[nodiscard]] inline bool Matches(const TWdmRef& ref, const TSetRules& rules, int kind,
                                   const TDateContext& c) noexcept
 {
-  return ref.weekday == c.weekday && (ref.month == 0 || ref.month == c.month) &&
-         MatchWeekdayOfMonth(rules.weekdayOfMonth[ref.rule], kind, c);
+  return MayMatch(ref, c) && MatchWeekdayOfMonth(rules.weekdayOfMonth[ref.rule], kind, c);
+}
+
+[[nodiscard]] inline bool MayMatch(const TRecurringRef& ref, const TDateContext& c) noexcept
+{
+  return c.date >= ref.first && c.date <= ref.last && (ref.requiredDay == 0 || ref.requiredDay == c.day) &&
+         (ref.requiredMonth == 0 || ref.requiredMonth == c.month) && ((ref.weekdays >> (c.weekday - 1)) & 1) != 0 &&
+         (ref.dayPeriod == 0 || (c.serial - DayNumber(ref.first)) % ref.dayPeriod == 0);
 }
 
 [[nodiscard]] inline bool Matches(const TRecurringRef& ref, const TSetRules& rules, int kind,
                                   const TDateContext& c) noexcept
 {
-  return c.date >= ref.first && c.date <= ref.last && (ref.requiredDay == 0 || ref.requiredDay == c.day) &&
-         (ref.requiredMonth == 0 || ref.requiredMonth == c.month) && ((ref.weekdays >> (c.weekday - 1)) & 1) != 0 &&
-         (ref.dayPeriod == 0 || (c.serial - DayNumber(ref.first)) % ref.dayPeriod == 0) &&
-         MatchRecurring(rules.recurring[ref.rule], kind, c, ref.start);
+  return MayMatch(ref, c) && MatchRecurring(rules.recurring[ref.rule], kind, c, ref.start);
 }
 
 /// False only when no period of the rule can cover the date.
 [[nodiscard]] bool MayCover(const TPeriodicalRef& ref, const TDateContext& c) noexcept;
 
+[[nodiscard]] inline bool MayMatch(const TPeriodicalRef& ref, const TDateContext& c) noexcept
+{
+  return MayCover(ref, c);
+}
+
+/// Movable single rules look at their first two candidates, double rules at all three.
+[[nodiscard]] inline bool MayMatch(const TMovableRef& ref, const TDateContext& c, bool isDouble) noexcept
+{
+  return c.date == ref.candidates[0] || c.date == ref.candidates[1] || (isDouble && c.date == ref.candidates[2]);
+}
+
 [[nodiscard]] inline int Matches(const TMovableRef& ref, const TMovableSingleDateInfo& rule, int kind,
                                  const TDateContext& c) noexcept
 {
-  if (c.date != ref.candidates[0] && c.date != ref.candidates[1])
+  if (!MayMatch(ref, c, false))
     return 0;
   return MatchMovableSingle(rule, kind, c.date);
 }
@@ -159,26 +192,33 @@ private:
 [[nodiscard]] inline bool Matches(const TMovableRef& ref, const TMovableDoubleDateInfo& rule, int kind,
                                   const TDateContext& c) noexcept
 {
-  if (c.date != ref.candidates[0] && c.date != ref.candidates[1] && c.date != ref.candidates[2])
+  if (!MayMatch(ref, c, true))
     return false;
   return MatchMovableDouble(rule, kind, c.date);
+}
+
+[[nodiscard]] inline bool MayMatch(const TRelativeRef& ref, const TDateContext& c) noexcept
+{
+  return ref.meetsCondition
+             ? c.year == ref.targetYear && c.month == ref.targetMonth && c.weekday == ref.targetWeekday
+             : c.date == ref.base;
 }
 
 [[nodiscard]] inline bool Matches(const TRelativeRef& ref, const TSetRules& rules, int kind,
                                   const TDateContext& c) noexcept
 {
-  if (ref.meetsCondition ? (c.year != ref.targetYear || c.month != ref.targetMonth ||
-                            c.weekday != ref.targetWeekday)
-                         : c.date != ref.base)
-    return false;
-  return MatchMovableRelative(rules.movableRelative[ref.rule], kind, c);
+  return MayMatch(ref, c) && MatchMovableRelative(rules.movableRelative[ref.rule], kind, c);
+}
+
+[[nodiscard]] inline bool MayMatch(const TCelebrationRef& ref, const TDateContext& c) noexcept
+{
+  return c.day == ref.firstYmd.day && c.month == ref.firstYmd.month;
 }
 
 [[nodiscard]] inline bool Matches(const TCelebrationRef& ref, const TSetRules& rules, int kind,
                                   const TDateContext& c) noexcept
 {
-  return c.day == ref.firstYmd.day && c.month == ref.firstYmd.month &&
-         MatchCelebration(rules.celebration[ref.rule], kind, c, ref.firstYmd);
+  return MayMatch(ref, c) && MatchCelebration(rules.celebration[ref.rule], kind, c, ref.firstYmd);
 }
 
 } // namespace orv

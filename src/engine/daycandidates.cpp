@@ -1,0 +1,247 @@
+#include "engine/daycandidates.h"
+
+#include "engine/slotindex.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orv {
+
+namespace {
+
+/// Collects (part, code) pairs in scan order; part = 2 * day + (step after the
+/// key-only lookups). Each enumeration below visits a superset of the days on
+/// which a reference's cheap test can pass, and the test itself decides.
+class TCollector {
+public:
+  TCollector(const TYearContexts& year, std::vector<std::pair<std::uint32_t, TDayCandidates::TCode>>& found)
+      : m_year(year), m_found(found), m_days(year.DayCount())
+  {
+    int start = 0;
+    for (int month = 1; month <= 12; ++month) {
+      m_monthStart[month] = start;
+      start += DaysInMonth(year.Year(), month);
+    }
+    m_monthStart[13] = start;
+  }
+
+  [[nodiscard]] int Days() const noexcept { return m_days; }
+  [[nodiscard]] int MonthStart(int month) const noexcept { return m_monthStart[month]; }
+  [[nodiscard]] int MonthLength(int month) const noexcept { return m_monthStart[month + 1] - m_monthStart[month]; }
+
+  /// The day index of a serial when it is a whole day of the year; -1 else.
+  [[nodiscard]] int IndexOf(TDateTime date) const noexcept
+  {
+    const TDateTime offset = date - m_year.FirstSerial();
+    if (!(offset >= 0 && offset < m_days) || offset != std::floor(offset))
+      return -1;
+    return static_cast<int>(offset);
+  }
+  /// The first day index whose date is not before `date` (Days() when none).
+  [[nodiscard]] int FirstFrom(TDateTime date) const noexcept
+  {
+    const TDateTime offset = std::ceil(date - m_year.FirstSerial());
+    return offset <= 0 ? 0 : offset >= m_days ? m_days : static_cast<int>(offset);
+  }
+  /// The last day index whose date is not after `date` (-1 when none).
+  [[nodiscard]] int LastUpTo(TDateTime date) const noexcept
+  {
+    const TDateTime offset = std::floor(date - m_year.FirstSerial());
+    return offset < 0 ? -1 : offset >= m_days - 1 ? m_days - 1 : static_cast<int>(offset);
+  }
+
+  template <class Test>
+  void Add(int day, TRuleStep step, std::size_t index, const Test& mayMatch)
+  {
+    if (day < 0 || day >= m_days || !mayMatch(m_year.Day(day)))
+      return;
+    const std::uint32_t part = 2 * static_cast<std::uint32_t>(day) + (step == TRuleStep::WeekdayOfMonth ? 0 : 1);
+    m_found.emplace_back(part, TDayCandidates::Code(step, index));
+  }
+  /// Every day of [from, to] with `weekday`.
+  template <class Test>
+  void AddWeekday(int from, int to, int weekday, TRuleStep step, std::size_t index, const Test& mayMatch)
+  {
+    if (from > to || weekday < 1 || weekday > 7)
+      return;
+    for (int day = from + (weekday - m_year.Day(from).weekday + 7) % 7; day <= to; day += 7)
+      Add(day, step, index, mayMatch);
+  }
+  template <class Test>
+  void AddEvery(int from, int to, TRuleStep step, std::size_t index, const Test& mayMatch)
+  {
+    for (int day = std::max(from, 0); day <= std::min(to, m_days - 1); ++day)
+      Add(day, step, index, mayMatch);
+  }
+  /// Every day of [0, firstEnd) and of [secondFrom, secondEnd) once, relative to `base`.
+  template <class Test>
+  void AddTwoSpans(int base, int firstEnd, int secondFrom, int secondEnd, TRuleStep step, std::size_t index,
+                   const Test& mayMatch)
+  {
+    AddEvery(base, base + firstEnd - 1, step, index, mayMatch);
+    AddEvery(base + std::max(secondFrom, firstEnd), base + secondEnd - 1, step, index, mayMatch);
+  }
+
+private:
+  const TYearContexts& m_year;
+  std::vector<std::pair<std::uint32_t, TDayCandidates::TCode>>& m_found;
+  int m_days;
+  int m_monthStart[14] = {};
+};
+
+void CollectWeekdayOfMonth(const TSlotIndex& slot, TCollector& out)
+{
+  for (std::size_t i = 0; i < slot.weekdayOfMonth.size(); ++i) {
+    const TWdmRef& ref = slot.weekdayOfMonth[i];
+    const auto test = [&ref](const TDateContext& c) { return MayMatch(ref, c); };
+    for (int month = 1; month <= 12; ++month)
+      if (ref.month == 0 || ref.month == month)
+        out.AddWeekday(out.MonthStart(month), out.MonthStart(month + 1) - 1, ref.weekday,
+                       TRuleStep::WeekdayOfMonth, i, test);
+  }
+}
+
+void CollectRecurring(const TSlotIndex& slot, const TYearContexts& year, TCollector& out)
+{
+  for (std::size_t i = 0; i < slot.recurring.size(); ++i) {
+    const TRecurringRef& ref = slot.recurring[i];
+    const auto test = [&ref](const TDateContext& c) { return MayMatch(ref, c); };
+    const int from = out.FirstFrom(ref.first), to = out.LastUpTo(ref.last);
+    if (from > to)
+      continue;
+    constexpr auto step = TRuleStep::Recurring;
+    if (ref.requiredDay != 0) {
+      for (int month = 1; month <= 12; ++month)
+        if ((ref.requiredMonth == 0 || ref.requiredMonth == month) && ref.requiredDay <= out.MonthLength(month)) {
+          const int day = out.MonthStart(month) + ref.requiredDay - 1;
+          if (day >= from && day <= to)
+            out.Add(day, step, i, test);
+        }
+    } else if (ref.dayPeriod > 0) {
+      int behind = (year.Day(from).serial - DayNumber(ref.first)) % ref.dayPeriod;
+      if (behind < 0)
+        behind += ref.dayPeriod;
+      for (int day = from + (behind == 0 ? 0 : ref.dayPeriod - behind); day <= to; day += ref.dayPeriod)
+        out.Add(day, step, i, test);
+    } else if (ref.weekdays != 0x7F) {
+      for (int weekday = 1; weekday <= 7; ++weekday)
+        if ((ref.weekdays >> (weekday - 1)) & 1)
+          out.AddWeekday(from, to, weekday, step, i, test);
+    } else {
+      out.AddEvery(from, to, step, i, test);
+    }
+  }
+}
+
+void CollectPeriodical(const TSlotIndex& slot, const TYearContexts& year, TCollector& out)
+{
+  using F = TPeriodicalRef::TFilter;
+  const bool leap = year.DayCount() == 366;
+  const bool prevLeap = DaysInYear(year.Year() - 1) == 366;
+  for (std::size_t i = 0; i < slot.periodical.size(); ++i) {
+    const TPeriodicalRef& ref = slot.periodical[i];
+    const auto test = [&ref](const TDateContext& c) { return MayCover(ref, c); };
+    constexpr auto step = TRuleStep::Periodical;
+    switch (ref.filter) {
+    case F::Always:
+      out.AddEvery(0, out.Days() - 1, step, i, test);
+      break;
+    case F::Span:
+      out.AddEvery(out.FirstFrom(ref.first), out.LastUpTo(ref.last), step, i, test);
+      break;
+    case F::Yearly: {
+      // Periods of last year reach into the first days; this year's start on its day.
+      const int start = leap ? ref.startLeap : ref.startCommon;
+      const int prevStart = prevLeap ? ref.startLeap : ref.startCommon;
+      const int prevDays = prevLeap ? 366 : 365;
+      out.AddTwoSpans(0, ref.reach - prevDays + prevStart, start, start + ref.reach, step, i, test);
+      break;
+    }
+    case F::Monthly:
+      for (int month = 1; month <= 12; ++month) {
+        const int length = out.MonthLength(month);
+        const int prevLength = month == 1 ? 31 : out.MonthLength(month - 1);
+        // Day indexes within the month, 0 = day 1.
+        const int start = std::min(ref.day, length) - 1;
+        const int prevReach = ref.reach - prevLength + std::min(ref.day, prevLength) - 1;
+        out.AddTwoSpans(out.MonthStart(month), std::min(prevReach, length), start,
+                        std::min(start + ref.reach, length), step, i, test);
+      }
+      break;
+    }
+  }
+}
+
+void CollectMovable(const std::vector<TMovableRef>& refs, TRuleStep step, bool isDouble, TCollector& out)
+{
+  for (std::size_t i = 0; i < refs.size(); ++i) {
+    const TMovableRef& ref = refs[i];
+    int days[3] = {out.IndexOf(ref.candidates[0]), out.IndexOf(ref.candidates[1]),
+                   isDouble ? out.IndexOf(ref.candidates[2]) : -1};
+    std::sort(std::begin(days), std::end(days));
+    const auto test = [&ref, isDouble](const TDateContext& c) { return MayMatch(ref, c, isDouble); };
+    for (int k = 0; k < 3; ++k)
+      if (k == 0 || days[k] != days[k - 1])
+        out.Add(days[k], step, i, test);
+  }
+}
+
+void CollectRelative(const TSlotIndex& slot, const TYearContexts& year, TCollector& out)
+{
+  for (std::size_t i = 0; i < slot.movableRelative.size(); ++i) {
+    const TRelativeRef& ref = slot.movableRelative[i];
+    const auto test = [&ref](const TDateContext& c) { return MayMatch(ref, c); };
+    constexpr auto step = TRuleStep::MovableRelative;
+    if (!ref.meetsCondition)
+      out.Add(out.IndexOf(ref.base), step, i, test);
+    else if (ref.targetYear == year.Year() && ref.targetMonth >= 1 && ref.targetMonth <= 12)
+      out.AddWeekday(out.MonthStart(ref.targetMonth), out.MonthStart(ref.targetMonth + 1) - 1, ref.targetWeekday,
+                     step, i, test);
+  }
+}
+
+void CollectCelebration(const TSlotIndex& slot, TCollector& out)
+{
+  for (std::size_t i = 0; i < slot.celebration.size(); ++i) {
+    const TCelebrationRef& ref = slot.celebration[i];
+    const int month = ref.firstYmd.month, day = ref.firstYmd.day;
+    if (month < 1 || month > 12 || day < 1 || day > out.MonthLength(month))
+      continue;
+    out.Add(out.MonthStart(month) + day - 1, TRuleStep::Celebration, i,
+            [&ref](const TDateContext& c) { return MayMatch(ref, c); });
+  }
+}
+
+} // namespace
+
+void TDayCandidates::Build(const TSlotIndex& slot, const TYearContexts& year)
+{
+  // Kept between builds: a year's worth of candidates of a big section is a few
+  // thousand pairs.
+  thread_local std::vector<std::pair<std::uint32_t, TCode>> found;
+  found.clear();
+  TCollector out(year, found);
+  CollectWeekdayOfMonth(slot, out);
+  CollectRecurring(slot, year, out);
+  CollectPeriodical(slot, year, out);
+  CollectMovable(slot.movableSingle, TRuleStep::MovableSingle, false, out);
+  CollectMovable(slot.movableDouble, TRuleStep::MovableDouble, true, out);
+  CollectRelative(slot, year, out);
+  CollectCelebration(slot, out);
+
+  // A stable counting sort by part keeps each day's candidates in scan order.
+  const std::size_t parts = 2 * static_cast<std::size_t>(year.DayCount());
+  m_offsets.assign(parts + 1, 0);
+  for (const auto& [part, code] : found)
+    ++m_offsets[part + 1];
+  for (std::size_t p = 0; p < parts; ++p)
+    m_offsets[p + 1] += m_offsets[p];
+  m_codes.resize(found.size());
+  thread_local std::vector<std::uint32_t> next;
+  next.assign(m_offsets.begin(), m_offsets.end() - 1);
+  for (const auto& [part, code] : found)
+    m_codes[next[part]++] = code;
+  m_year = year.Year();
+}
+
+} // namespace orv

@@ -1,0 +1,84 @@
+#include "engine/yearcontexts.h"
+
+namespace orv {
+
+void TYearContexts::Prepare(int year, int firstWeekday)
+{
+  if (year == m_year && firstWeekday == m_firstWeekday && !m_days.empty())
+    return;
+  const TYearFacts facts = MakeYearFacts(year);
+  const int daysInYear = DaysInYear(year);
+  const int daysInPrevYear = DaysInYear(year - 1);
+  m_days.resize(static_cast<std::size_t>(daysInYear));
+  m_year = year;
+  m_firstWeekday = firstWeekday;
+  m_firstSerial = facts.newYearSerial;
+
+  int serial = facts.newYearSerial;
+  int weekday = IsoWeekday(serial);
+  int julianOffset = 0;
+  TYmd julian{};
+  bool julianKnown = false;
+  std::size_t index = 0;
+  for (int month = 1; month <= 12; ++month) {
+    const int daysInMonth = DaysInMonth(year, month);
+    const int daysInPrevMonth = month == 1 ? 31 : DaysInMonth(year, month - 1);
+    // Week positions of the month's first and last day, for the full-week shifts.
+    const int firstPosition = WeekPosition(serial, firstWeekday);
+    const int lastPosition = (firstPosition + daysInMonth - 1) % 7;
+    for (int day = 1; day <= daysInMonth; ++day, ++serial, ++index) {
+      TDateContext& c = m_days[index];
+      c.date = serial;
+      c.serial = serial;
+      c.year = year;
+      c.month = month;
+      c.day = day;
+      c.weekday = weekday;
+      c.dayOfYear = static_cast<int>(index) + 1;
+      c.daysInYear = daysInYear;
+      c.daysInPrevYear = daysInPrevYear;
+      c.daysInMonth = daysInMonth;
+      c.daysInPrevMonth = daysInPrevMonth;
+      c.orderFromStart = (day - 1) / 7 + 1;
+      c.orderFromEnd = -((daysInMonth - day) / 7) - 1;
+      c.firstWeekday = firstWeekday;
+      const int position = (firstPosition + day - 1) % 7;
+      c.fullShiftStart = firstPosition != 0 && position >= firstPosition ? 1 : 0;
+      c.fullShiftEnd = lastPosition != 6 && lastPosition >= position ? -1 : 0;
+      c.orthodoxOffset = serial - facts.orthodoxSerial;
+      c.catholicOffset = serial - facts.catholicSerial;
+      // The Julian date moves on with the Gregorian one except where the offset
+      // between them grows (1 March of some century years): decoded afresh there.
+      const int offset = facts.julianOffset - (serial <= facts.julianEarlyUntil ? 1 : 0);
+      if (!julianKnown || offset != julianOffset) {
+        julian = DecodeDate(serial - offset);
+        julianOffset = offset;
+        julianKnown = true;
+      } else if (++julian.day > DaysInMonth(julian.year, julian.month)) {
+        julian.day = 1;
+        if (++julian.month > 12) {
+          julian.month = 1;
+          ++julian.year;
+        }
+      }
+      c.julianDay = julian.day;
+      c.julianMonth = julian.month;
+      weekday = weekday == 7 ? 1 : weekday + 1;
+    }
+  }
+}
+
+const TDateContext* TYearContexts::Find(TDateTime date, int firstWeekday)
+{
+  const int serial = DayNumber(date);
+  if (static_cast<TDateTime>(serial) != date || serial < kMinSerial || serial > kMaxSerial)
+    return nullptr;
+  const int index = serial - m_firstSerial;
+  if (m_days.empty() || firstWeekday != m_firstWeekday || index < 0 || index >= DayCount()) {
+    Prepare(YearOf(date), firstWeekday);
+    return &m_days[static_cast<std::size_t>(serial - m_firstSerial)];
+  }
+  return &m_days[static_cast<std::size_t>(index)];
+}
+
+} // namespace orv

@@ -1,0 +1,43 @@
+#pragma once
+
+// The contexts of every day of one year, made in a single pass. A range of days asks
+// for day after day of the same year; stepping the day, weekday and Julian date
+// along costs a fraction of decoding each serial on its own, and the table also
+// tells each day's position in the year, which the per-year candidate lists of the
+// rule sections are indexed by.
+
+#include "engine/datecontext.h"
+
+#include <vector>
+
+namespace orv {
+
+class TYearContexts {
+public:
+  /// Makes the table of `year` (1..9999) for `firstWeekday` (1..7) unless it holds
+  /// it already.
+  void Prepare(int year, int firstWeekday);
+
+  [[nodiscard]] int Year() const noexcept { return m_year; }
+  [[nodiscard]] int FirstSerial() const noexcept { return m_firstSerial; }
+  /// 365 or 366; 0 before the first Prepare.
+  [[nodiscard]] int DayCount() const noexcept { return static_cast<int>(m_days.size()); }
+  /// Day `index` of the year, 0 = 1 January.
+  [[nodiscard]] const TDateContext& Day(int index) const noexcept
+  {
+    return m_days[static_cast<std::size_t>(index)];
+  }
+
+  /// The context of `date` when it is a whole day of years 1..9999, from the table
+  /// of its year (made first when it is another year or first weekday); null for a
+  /// serial with a time of day or out of range, which callers decode themselves.
+  [[nodiscard]] const TDateContext* Find(TDateTime date, int firstWeekday);
+
+private:
+  int m_year = 0;
+  int m_firstWeekday = 0;
+  int m_firstSerial = 0;
+  std::vector<TDateContext> m_days;
+};
+
+} // namespace orv

@@ -1,0 +1,225 @@
+#include "engine/daycandidates.h"
+
+#include "engine/slotindex.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace orv {
+namespace {
+
+constexpr int kKind = 1;
+using TCode = TDayCandidates::TCode;
+
+/// Records of every rule form with random fields, including values only a
+/// hand-edited file has (weekday 0 or 8, month 13, direction 2), dates around the
+/// year boundaries and serials with a time of day.
+TSetRules RandomRules(unsigned seed, int year)
+{
+  std::mt19937 random(seed);
+  const auto pick = [&random](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  const auto valid = [](int y) { return std::clamp(y, kMinYear, kMaxYear); };
+  const auto pickYear = [&](int lo, int hi) { return valid(pick(lo, hi)); };
+  // Within the calendar's range: from November of the year before to April after.
+  const auto dateNear = [&](int y) {
+    const TDateTime date = EncodeDate(valid(y - 1), 11, 1) + pick(0, 520);
+    return std::clamp<TDateTime>(date, kMinSerial, kMaxSerial);
+  };
+  TSetRules rules;
+  for (int i = 0; i < 40; ++i) {
+    TWDMDateInfo r;
+    r.kind = kKind;
+    r.weekday = pick(0, 8);
+    r.order = pick(-5, 5);
+    r.month = pick(0, 13);
+    r.fullWeeksOnly = pick(0, 1) == 1;
+    rules.weekdayOfMonth.push_back(r);
+  }
+  for (int i = 0; i < 80; ++i) {
+    TRecurringDateInfo r;
+    r.kind = i % 9 == 0 ? kKind + 1 : kKind; // records of the other section are not indexed
+    r.start = pick(0, 3) == 0 ? dateNear(year) : EncodeDate(pickYear(year - 30, year + 1), pick(1, 12), pick(1, 28));
+    r.unit = pick(0, 4);
+    r.period = pick(0, 40);
+    r.startIsWeekdayOfMonth = pick(0, 1) == 1;
+    r.startWeekday = pick(0, 7);
+    r.startOrder = pick(-5, 5);
+    r.weekdayMask = static_cast<std::uint8_t>(pick(0, 127));
+    r.hasEnd = pick(0, 1) == 1;
+    r.end = r.start + pick(-10, 900);
+    rules.recurring.push_back(r);
+  }
+  for (int i = 0; i < 60; ++i) {
+    TPeriodicalDateInfo r;
+    r.kind = kKind;
+    r.repeat = pick(0, 3);
+    r.durationKind = pick(0, 2);
+    r.duration = pick(-1, 400);
+    r.startDay = pick(0, 31);
+    r.startMonth = pick(0, 12);
+    r.startYear = pickYear(year - 2, year + 1);
+    r.endDay = pick(1, 31);
+    r.endMonth = pick(1, 12);
+    r.endYear = valid(r.startYear + pick(0, 1));
+    rules.periodical.push_back(r);
+  }
+  for (int i = 0; i < 40; ++i) {
+    TMovableDoubleDateInfo r;
+    r.kind = kKind;
+    r.base = dateNear(year) + (i % 10 == 0 ? 0.5 : 0.0);
+    r.conditionFirst = pick(1, 7);
+    r.conditionLast = pick(1, 7);
+    r.target = pick(1, 7);
+    r.direction = pick(0, 2);
+    r.onlyWhenMoved = pick(0, 1) == 1;
+    r.conditionFirst2 = pick(1, 7);
+    r.conditionLast2 = pick(1, 7);
+    r.target2 = pick(1, 7);
+    r.direction2 = pick(0, 2);
+    rules.movableDouble.push_back(r);
+    rules.movableSingle.push_back(r); // the single form reads the first condition only
+  }
+  for (int i = 0; i < 30; ++i) {
+    TMovableRelativeDateInfo r;
+    r.kind = kKind;
+    r.base = dateNear(year);
+    r.baseMeetsCondition = pick(0, 1) == 1;
+    r.targetWeekday = pick(0, 8);
+    r.targetOrder = pick(-5, 5);
+    r.targetMonth = pick(0, 13);
+    r.targetYear = pickYear(year - 1, year + 1);
+    rules.movableRelative.push_back(r);
+  }
+  for (int i = 0; i < 40; ++i) {
+    TCelebrationDateInfo r;
+    r.kind = kKind;
+    r.date = i % 8 == 0 ? EncodeDate(2000, 2, 29) : EncodeDate(pickYear(std::min(1900, year), year + 1), pick(1, 12), pick(1, 31) % 28 + 1);
+    rules.celebration.push_back(r);
+  }
+  return rules;
+}
+
+/// What the scan of the whole section tests on `c` past the cheap tests, in scan
+/// order: the weekday-of-month step, then the steps after the key lookups.
+std::pair<std::vector<TCode>, std::vector<TCode>> Expected(const TSlotIndex& slot, const TDateContext& c)
+{
+  std::vector<TCode> before, after;
+  const auto add = [&](std::vector<TCode>& list, bool pass, TRuleStep step, std::size_t i) {
+    if (pass)
+      list.push_back(TDayCandidates::Code(step, i));
+  };
+  for (std::size_t i = 0; i < slot.weekdayOfMonth.size(); ++i)
+    add(before, MayMatch(slot.weekdayOfMonth[i], c), TRuleStep::WeekdayOfMonth, i);
+  for (std::size_t i = 0; i < slot.recurring.size(); ++i)
+    add(after, MayMatch(slot.recurring[i], c), TRuleStep::Recurring, i);
+  for (std::size_t i = 0; i < slot.periodical.size(); ++i)
+    add(after, MayCover(slot.periodical[i], c), TRuleStep::Periodical, i);
+  for (std::size_t i = 0; i < slot.movableSingle.size(); ++i)
+    add(after, MayMatch(slot.movableSingle[i], c, false), TRuleStep::MovableSingle, i);
+  for (std::size_t i = 0; i < slot.movableDouble.size(); ++i)
+    add(after, MayMatch(slot.movableDouble[i], c, true), TRuleStep::MovableDouble, i);
+  for (std::size_t i = 0; i < slot.movableRelative.size(); ++i)
+    add(after, MayMatch(slot.movableRelative[i], c), TRuleStep::MovableRelative, i);
+  for (std::size_t i = 0; i < slot.celebration.size(); ++i)
+    add(after, MayMatch(slot.celebration[i], c), TRuleStep::Celebration, i);
+  return {before, after};
+}
+
+std::vector<TCode> Listed(std::span<const TCode> codes)
+{
+  return {codes.begin(), codes.end()};
+}
+
+// Every record whose cheap test passes on a day is listed for that day, once, in
+// scan order, and no other: the events of a date then come out as from the full scan.
+TEST(DayCandidates, EachDayListsExactlyTheRecordsTheFullScanWouldTestInScanOrder)
+{
+  const int years[] = {1, 1900, 1999, 2000, 2015, 2016, 2017, 2100, 9999};
+  unsigned seed = 7;
+  for (int year : years)
+    for (int round = 0; round < 3; ++round, ++seed) {
+      const TSetRules rules = RandomRules(seed, year);
+      TSlotIndex slot;
+      slot.BuildRules(rules, kKind);
+      TYearContexts table;
+      table.Prepare(year, 1);
+      TDayCandidates candidates;
+      candidates.Build(slot, table);
+      ASSERT_EQ(candidates.Year(), year);
+      std::size_t listed = 0;
+      for (int i = 0; i < table.DayCount(); ++i) {
+        const auto [before, after] = Expected(slot, table.Day(i));
+        ASSERT_EQ(Listed(candidates.WeekdayOfMonth(i)), before) << "year " << year << " seed " << seed << " day " << i;
+        ASSERT_EQ(Listed(candidates.Rest(i)), after) << "year " << year << " seed " << seed << " day " << i;
+        listed += before.size() + after.size();
+      }
+      EXPECT_GT(listed, 100u) << "the random records should occur now and then";
+    }
+}
+
+TEST(DayCandidates, MovableRecordsAreListedOnBaseAndMovedDatesOnly)
+{
+  TSetRules rules;
+  TMovableSingleDateInfo r;
+  r.kind = kKind;
+  r.base = EncodeDate(2017, 1, 1); // a Sunday
+  r.conditionFirst = 6;
+  r.conditionLast = 7;
+  r.target = 1;
+  r.direction = 1;
+  rules.movableSingle.push_back(r);
+  TSlotIndex slot;
+  slot.BuildRules(rules, kKind);
+  TYearContexts table;
+  table.Prepare(2017, 1);
+  const TDayCandidates& candidates = slot.CandidatesOf(table);
+  const TCode code = TDayCandidates::Code(TRuleStep::MovableSingle, 0);
+  for (int i = 0; i < table.DayCount(); ++i)
+    EXPECT_EQ(Listed(candidates.Rest(i)), i <= 1 ? std::vector<TCode>{code} : std::vector<TCode>{}) << "day " << i;
+
+  // New bases for another displayed year: the lists are made again, not kept.
+  rules.movableSingle[0].base = EncodeDate(2017, 12, 31);
+  slot.BuildMovableRules(rules, kKind);
+  const TDayCandidates& again = slot.CandidatesOf(table);
+  EXPECT_TRUE(again.Rest(0).empty());
+  EXPECT_EQ(Listed(again.Rest(364)), std::vector<TCode>{code});
+  // Moved onto 1 January 2018: that year lists it there.
+  table.Prepare(2018, 1);
+  EXPECT_EQ(Listed(slot.CandidatesOf(table).Rest(0)), std::vector<TCode>{code});
+}
+
+TEST(DayCandidates, WeekdayOfMonthRecordsComeBeforeTheKeyLookupsAndKeepFileOrder)
+{
+  TSetRules rules;
+  for (int weekday : {3, 1, 3}) {
+    TWDMDateInfo r;
+    r.kind = kKind;
+    r.weekday = weekday;
+    r.order = 1;
+    r.month = 0;
+    rules.weekdayOfMonth.push_back(r);
+  }
+  TCelebrationDateInfo c;
+  c.kind = kKind;
+  c.date = EncodeDate(1990, 1, 6);
+  rules.celebration.push_back(c);
+  TSlotIndex slot;
+  slot.BuildRules(rules, kKind);
+  TYearContexts table;
+  table.Prepare(2016, 1);
+  const TDayCandidates& candidates = slot.CandidatesOf(table);
+  // 6 January 2016 is a Wednesday (3).
+  EXPECT_EQ(Listed(candidates.WeekdayOfMonth(5)),
+            (std::vector<TCode>{TDayCandidates::Code(TRuleStep::WeekdayOfMonth, 0),
+                                TDayCandidates::Code(TRuleStep::WeekdayOfMonth, 2)}));
+  EXPECT_EQ(Listed(candidates.Rest(5)), std::vector<TCode>{TDayCandidates::Code(TRuleStep::Celebration, 0)});
+  EXPECT_EQ(Listed(candidates.WeekdayOfMonth(3)),
+            std::vector<TCode>{TDayCandidates::Code(TRuleStep::WeekdayOfMonth, 1)}); // Monday 4 January
+  EXPECT_TRUE(candidates.Rest(3).empty());
+}
+
+} // namespace
+} // namespace orv
