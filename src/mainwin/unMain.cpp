@@ -81,7 +81,7 @@ TfmMain::~TfmMain()
   if (m_events) {
     m_events->Cancel();
   }
-  m_dgrCalendarGrid->removeEventFilter(this);
+  qApp->removeEventFilter(this);
   // The views go before the engine they read; the settings save themselves last.
   m_eventsGrid.reset();
   m_calendar.reset();

@@ -17,7 +17,8 @@ namespace orv {
 
 void TfmMain::OnEngineProgress(int value, bool lockUi)
 {
-  m_dgrCalendarGrid->CancelHint();
+  if (m_calendar)
+    m_calendar->CancelHint();
   if (value < 0) {
     if (lockUi) {
       m_refocus = QApplication::focusWidget();

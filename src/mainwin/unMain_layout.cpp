@@ -127,7 +127,6 @@ void TfmMain::CreateControls()
   m_dgrCalendarGrid->setObjectName(QStringLiteral("dgrCalendarGrid"));
   m_dgrCalendarGrid->setFrameShape(QFrame::NoFrame);
   m_dgrCalendarGrid->setMinimumSize(1, 1);
-  m_dgrCalendarGrid->installEventFilter(this);
   mainLayout->addWidget(m_dgrCalendarGrid, 1);
 
   m_pnLoadingEvents = Panel("pnLoadingEvents", m_pnMain);
@@ -165,7 +164,8 @@ void TfmMain::CreateControls()
   connect(m_scrollTimer, &QTimer::timeout, this, &TfmMain::OnScrollRepeat);
 
   // The form sees every key before the focused control (the shortcuts work wherever
-  // the focus is) and the application's focus loss ends a splitter drag.
+  // the focus is), the application's focus loss ends a splitter drag, and the
+  // calendar's resizes and the year caption's double-clicks arrive here as well.
   qApp->installEventFilter(this);
 }
 
@@ -180,7 +180,6 @@ void TfmMain::CreateYearPanel()
   m_pnYear = new QLabel(m_pnYearControl);
   m_pnYear->setObjectName(QStringLiteral("pnYear"));
   m_pnYear->setMinimumHeight(0);
-  m_pnYear->installEventFilter(this); // double-click opens Go to year
   controlLayout->addWidget(m_pnYear, 1);
 
   m_pnYearButtons = Panel("pnYearButtons", m_pnYearControl);

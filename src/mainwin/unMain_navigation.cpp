@@ -116,6 +116,8 @@ void TfmMain::RecomputeViews(bool updatePopup, int mode, bool hidePanels, bool k
     m_pnMain->hide();
     m_pnSettings->hide();
   }
+  const bool calendarHints = m_dgrCalendarGrid->HintsEnabled();
+  const bool listHints = m_dgrEventsList->HintsEnabled();
   m_dgrCalendarGrid->SetHintsEnabled(false);
   m_dgrEventsList->SetHintsEnabled(false);
 
@@ -137,9 +139,10 @@ void TfmMain::RecomputeViews(bool updatePopup, int mode, bool hidePanels, bool k
     m_pnMain->show();
     m_pnSettings->setVisible(settingsVisible);
   }
-  m_dgrCalendarGrid->SetHintsEnabled(m_settings->CalendarGrid().hintDisplayType == 0);
-  m_dgrEventsList->SetHintsEnabled(true);
-  m_dgrCalendarGrid->CancelHint();
+  m_dgrCalendarGrid->SetHintsEnabled(calendarHints);
+  m_dgrEventsList->SetHintsEnabled(listHints);
+  if (m_calendar)
+    m_calendar->CancelHint();
 }
 
 void TfmMain::RefreshAll(bool updateStatistics, bool reloadSets, bool keepPosition)
@@ -287,7 +290,9 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
     break;
   case QEvent::KeyPress: {
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this || !widget->hasFocus())
+    // Once, for the control that has the focus: an ignored key travels on to the
+    // parents, and a focus proxy reports the focus as its own.
+    if (!widget || widget != QApplication::focusWidget() || widget->window() != this)
       break;
     auto* key = static_cast<QKeyEvent*>(event);
     if (m_pnSplitYear->Dragging() || m_pnSplitEvents->Dragging())

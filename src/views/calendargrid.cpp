@@ -198,4 +198,9 @@ void TCalendarGrid::FitToClient()
   grid.InvalidateGrid();
 }
 
+void TCalendarGrid::CancelHint()
+{
+  m_hint->Hide();
+}
+
 } // namespace orv

@@ -126,6 +126,8 @@ public:
   /// Detaches the input while a long job runs with the window disabled (every cursor
   /// move is refused), and attaches it again afterwards.
   void SetInputEnabled(bool on);
+  /// Hides the day hint if one is shown (a computation starts, the views refill).
+  void CancelHint();
 
 protected:
   /// Installs a layout: grid counts, default sizes and the cell area.

@@ -1,0 +1,327 @@
+// The main window as the user meets it: start-up without settings, navigation
+// with the year-panel buttons and Go to year, view modes with their own window,
+// the splitters, the visibility toggles, a new day, and the settings written on exit.
+
+#include "mainwindow_fixture.h"
+
+#include "engine/eventscontainer.h"
+#include "list/eventsgrid.h"
+#include "mainwin/splitterbar.h"
+#include "mainwin/unfmGoToYear.h"
+#include "platform/gui/drawgrid.h"
+#include "settings/fontscheme.h"
+#include "settings/language.h"
+#include "settings/languagelist.h"
+#include "views/calendargrid.h"
+
+#include <QLabel>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orv::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST_F(MainWindowTest, StartsWithoutSettingsOnTheCurrentYearWithTheFactoryTheme)
+{
+  TfmMain& window = OpenShown(QDate(2024, 3, 5));
+  EXPECT_EQ(Shown().first, 2024);
+  EXPECT_EQ(window.Settings().Today(), EncodeDate(2024, 3, 5));
+  EXPECT_EQ(Control<QLabel>(window, "pnYear")->text(), "2024");
+  ASSERT_NE(window.CalendarGrid(), nullptr);
+  EXPECT_EQ(window.CalendarGrid()->Year(), 2024);
+  EXPECT_EQ(window.CalendarGrid()->ViewMode(), vmYearly);
+  EXPECT_EQ(window.Settings().SchemeElements(), BuiltInSchemeElements());
+  EXPECT_EQ(window.windowTitle().left(8), "Orvanta ");
+  // There are no date sets: the dates list holds today alone.
+  ASSERT_NE(window.EventsGrid(), nullptr);
+  ASSERT_EQ(window.EventsGrid()->EventRowCount(), 1);
+  EXPECT_EQ(window.EventsGrid()->RowDate(0), EncodeDate(2024, 3, 5));
+  EXPECT_TRUE(m_shownMessages.empty());
+}
+
+TEST_F(MainWindowTest, SettingsWrittenOnExitLoadBackToTheSameState)
+{
+  TfmMain& window = OpenShown();
+  window.setGeometry(120, 90, 1100, 760);
+  window.ToggleStatusBar();
+  const TSettings& s = window.Settings();
+  window.close();
+  const TProgram program = s.Program();
+  const TCalendarGridParameters grid = s.CalendarGrid();
+  const TEventListParameters list = s.EventList();
+  const TYearPanelParameters yearPanel = s.YearPanel();
+  const TStatusBarParameters statusBar = s.StatusBar();
+  const TSettingsPanelParameters settingsPanel = s.SettingsPanel();
+  const TState state = s.State();
+  const std::vector<TKzlFont> scheme = s.SchemeElements();
+  EXPECT_FALSE(state.firstRun);
+  EXPECT_EQ(state.mainWindow.yearly.bounds, (TBounds{120, 90, 1220, 850}));
+  EXPECT_FALSE(statusBar.visible.yearly);
+  m_window.reset(); // the settings save themselves as the window goes
+
+  ASSERT_FALSE(IniBytes().isEmpty());
+  const auto loaded = Make(WindowSettingsEnv());
+  EXPECT_EQ(loaded->Program(), program);
+  EXPECT_EQ(loaded->CalendarGrid(), grid);
+  EXPECT_EQ(loaded->EventList(), list);
+  EXPECT_EQ(loaded->YearPanel(), yearPanel);
+  EXPECT_EQ(loaded->StatusBar(), statusBar);
+  EXPECT_EQ(loaded->SettingsPanel(), settingsPanel);
+  EXPECT_EQ(loaded->State(), state);
+  EXPECT_EQ(loaded->SchemeElements(), scheme);
+
+  // And the next start comes up in that state.
+  TfmMain& again = OpenShown();
+  EXPECT_FALSE(again.Settings().StatusBar().Visible());
+  EXPECT_FALSE(again.statusBar()->isVisible());
+}
+
+struct TNavigationCase {
+  const char* name;
+  int viewMode;
+  int year, month; // shown before
+  const char* button;
+  int expectedYear, expectedMonth;
+};
+
+class NavigationButtons : public MainWindowTest, public ::testing::WithParamInterface<TNavigationCase> {};
+
+TEST_P(NavigationButtons, MoveOrRefuse)
+{
+  const TNavigationCase& c = GetParam();
+  TfmMain& window = OpenShown();
+  window.SwitchViewMode(c.viewMode);
+  if (!window.Settings().YearPanel().Visible()) // hidden in the monthly view by default
+    window.ToggleYearPanel();
+  window.GoToYearMonth(c.year, c.month, 0);
+  ASSERT_EQ(Shown(), std::make_pair(c.year, c.month));
+  QToolButton* button = Button(c.button);
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isVisible());
+  button->click();
+  EXPECT_EQ(Shown(), std::make_pair(c.expectedYear, c.expectedMonth));
+  EXPECT_EQ(window.CalendarGrid()->Year(), c.expectedYear);
+  EXPECT_EQ(Control<QLabel>(window, "pnYear")->text(), QString::number(c.expectedYear));
+  EXPECT_FALSE(window.GoToYearDialog().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, NavigationButtons,
+    ::testing::Values(
+        TNavigationCase{"YearForward", vmYearly, 2024, 3, "bbtYearNext", 2025, 3},
+        TNavigationCase{"YearBack", vmYearly, 2024, 3, "bbtYearPrev", 2023, 3},
+        TNavigationCase{"MonthForwardOverNewYear", vmMonthly, 2024, 12, "bbtMonthNext", 2025, 1},
+        TNavigationCase{"MonthBackOverNewYear", vmMonthly, 2025, 1, "bbtMonthPrev", 2024, 12},
+        TNavigationCase{"MonthBackFromJanuaryOfYearOneIsRefused", vmMonthly, 1, 1, "bbtMonthPrev", 1, 1},
+        TNavigationCase{"MonthForwardFromDecember9999IsRefused", vmMonthly, 9999, 12, "bbtMonthNext", 9999, 12},
+        TNavigationCase{"TodayButtonInTheMonthlyView", vmMonthly, 1990, 7, "bbtYearMonthCurrent", 2024, 3}),
+    [](const ::testing::TestParamInfo<TNavigationCase>& p) { return std::string(p.param.name); });
+
+TEST_F(MainWindowTest, MonthButtonsOnlyInTheMonthlyViewAndNarrower)
+{
+  TfmMain& window = OpenShown();
+  EXPECT_FALSE(Button("bbtMonthPrev")->isVisible());
+  EXPECT_FALSE(Button("bbtMonthNext")->isVisible());
+  EXPECT_EQ(Button("bbtYearNext")->width(), 48);
+  EXPECT_EQ(Button("bbtYearMonthCurrent")->toolTip(), "Current year");
+  window.SwitchViewMode(vmMonthly);
+  ASSERT_FALSE(window.Settings().YearPanel().Visible()); // the monthly view's default
+  window.ToggleYearPanel();
+  EXPECT_TRUE(Button("bbtMonthPrev")->isVisible());
+  EXPECT_EQ(Button("bbtYearNext")->width(), 28);
+  EXPECT_EQ(Button("bbtYearMonthCurrent")->toolTip(), "Current month");
+  EXPECT_EQ(Button("bbtYearNext")->height(), Control<QLabel>(window, "pnYear")->height());
+}
+
+TEST_F(MainWindowTest, YearForwardFrom9999OpensGoToYearAndCancelChangesNothing)
+{
+  TfmMain& window = OpenShown();
+  window.GoToYearMonth(9999, 3, 0);
+  TfmGoToYear& dialog = window.GoToYearDialog();
+  QString preset;
+  WhenShown(dialog, [&] {
+    preset = Control<QLineEdit>(dialog, "edTargetYear")->text();
+    dialog.reject();
+  });
+  Button("bbtYearNext")->click();
+  EXPECT_EQ(preset, "9999");
+  EXPECT_EQ(Shown(), std::make_pair(9999, 3));
+  EXPECT_EQ(window.CalendarGrid()->Year(), 9999);
+
+  // Asked for directly, the answer of a cancelled Go to year is 0.
+  WhenShown(dialog, [&] { dialog.reject(); });
+  EXPECT_EQ(window.GoToYearMonth(0, 1, -2), 0);
+  EXPECT_EQ(Shown(), std::make_pair(9999, 3));
+}
+
+TEST_F(MainWindowTest, YearBackFromYearOneGoesWhereGoToYearSays)
+{
+  TfmMain& window = OpenShown();
+  window.GoToYearMonth(1, 1, 0);
+  TfmGoToYear& dialog = window.GoToYearDialog();
+  WhenShown(dialog, [&] {
+    auto* edit = Control<QLineEdit>(dialog, "edTargetYear");
+    edit->selectAll();
+    QTest::keyClicks(edit, "2030");
+    dialog.accept();
+  });
+  Button("bbtYearPrev")->click();
+  EXPECT_EQ(Shown().first, 2030);
+  EXPECT_EQ(window.CalendarGrid()->Year(), 2030);
+}
+
+TEST_F(MainWindowTest, EachViewModeRestoresItsOwnWindowPanelsAndCells)
+{
+  TfmMain& window = OpenShown();
+  TSettings& s = window.Settings();
+  window.setGeometry(100, 80, 1200, 800);
+  window.ToggleDatesList(); // hidden in the yearly view only
+  ASSERT_FALSE(s.EventList().visible.yearly);
+  s.CalendarGrid().cellsSizeAutoFit = false;
+  s.CalendarGrid().colWidth.yearly = 27;
+
+  window.SwitchViewMode(vmMonthly);
+  EXPECT_EQ(window.CalendarGrid()->ViewMode(), vmMonthly);
+  EXPECT_EQ(s.State().mainWindow.yearly.bounds, (TBounds{100, 80, 1300, 880}));
+  window.setGeometry(300, 200, 900, 600);
+  s.CalendarGrid().colWidth.monthly = 61;
+  const bool monthlyYearPanel = s.YearPanel().visible.monthly;
+  window.ToggleYearPanel();
+
+  window.SwitchViewMode(vmYearly);
+  EXPECT_EQ(window.geometry(), QRect(100, 80, 1200, 800));
+  EXPECT_FALSE(Control<QWidget>(window, "pnLoadingEvents")->isVisible());
+  EXPECT_EQ(window.dgrCalendarGrid().DefaultColWidth(), 27);
+  EXPECT_EQ(s.YearPanel().visible.monthly, !monthlyYearPanel);
+
+  window.SwitchViewMode(vmMonthly);
+  EXPECT_EQ(window.geometry(), QRect(300, 200, 900, 600));
+  EXPECT_EQ(Control<QWidget>(window, "pnYearParent")->isVisible(), !monthlyYearPanel);
+  EXPECT_EQ(window.dgrCalendarGrid().DefaultColWidth(), 61);
+  EXPECT_TRUE(window.findChild<QAction*>("miViewModeMonthly")->isChecked());
+  EXPECT_FALSE(window.findChild<QAction*>("miViewModeYearly")->isChecked());
+}
+
+TEST_F(MainWindowTest, SwitchingViewModesKeepsTheSelectedRange)
+{
+  TfmMain& window = OpenShown();
+  window.CalendarGrid()->SetRangeEnd(EncodeDate(2024, 3, 4), true);
+  window.CalendarGrid()->SetRangeEnd(EncodeDate(2024, 3, 9), false);
+  window.SwitchViewMode(vmMonthly);
+  ASSERT_TRUE(window.CalendarGrid()->RangeShown());
+  EXPECT_EQ(window.CalendarGrid()->RangeStart(), EncodeDate(2024, 3, 4));
+  EXPECT_EQ(window.CalendarGrid()->RangeEnd(), EncodeDate(2024, 3, 9));
+}
+
+TEST_F(MainWindowTest, ListSplitterDragResizesTheListWithinItsBand)
+{
+  TfmMain& window = OpenShown();
+  TSettings& s = window.Settings();
+  auto* splitter = Control<TSplitterBar>(window, "pnSplitEvents");
+  auto* list = Control<QWidget>(window, "pnLoadingEvents");
+  const int before = s.EventList().Height();
+  MousePress(splitter, Qt::LeftButton, QPoint(10, 1));
+  MouseMove(splitter, QPoint(10, 1 - 40), Qt::LeftButton);
+  MouseRelease(splitter, Qt::LeftButton, QPoint(10, 1 - 40));
+  EXPECT_EQ(s.EventList().Height(), before + 40);
+  EXPECT_EQ(list->height(), before + 40 + TSplitterBar::kHeight);
+
+  // Far below the window: the list keeps one row.
+  MousePress(splitter, Qt::LeftButton, QPoint(10, 1));
+  MouseMove(splitter, QPoint(10, 5000), Qt::LeftButton);
+  MouseRelease(splitter, Qt::LeftButton, QPoint(10, 5000));
+  EXPECT_EQ(s.EventList().Height(), s.EventList().rowHeight + s.EventList().gridWidth);
+}
+
+TEST_F(MainWindowTest, YearSplitterStaysWithinZeroToHundredPixels)
+{
+  TfmMain& window = OpenShown();
+  TSettings& s = window.Settings();
+  auto* splitter = Control<TSplitterBar>(window, "pnSplitYear");
+  MousePress(splitter, Qt::LeftButton, QPoint(10, 1));
+  MouseMove(splitter, QPoint(10, 400), Qt::LeftButton);
+  MouseRelease(splitter, Qt::LeftButton, QPoint(10, 400));
+  EXPECT_EQ(s.YearPanel().Height(), 100);
+  MousePress(splitter, Qt::LeftButton, QPoint(10, 1));
+  MouseMove(splitter, QPoint(10, -400), Qt::LeftButton);
+  MouseRelease(splitter, Qt::LeftButton, QPoint(10, -400));
+  EXPECT_EQ(s.YearPanel().Height(), 0);
+  EXPECT_EQ(Control<QWidget>(window, "pnYearParent")->height(), TSplitterBar::kHeight);
+}
+
+TEST_F(MainWindowTest, TogglesFollowTheMenuAndGiveTheCalendarTheRoom)
+{
+  TfmMain& window = OpenShown();
+  auto* list = Control<QWidget>(window, "pnLoadingEvents");
+  auto* menuItem = window.findChild<QAction*>("miEventsListVisible");
+  ASSERT_TRUE(list->isVisible());
+  ASSERT_TRUE(menuItem->isChecked());
+  const int calendarHeight = window.dgrCalendarGrid().height();
+  menuItem->trigger();
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_FALSE(menuItem->isChecked());
+  EXPECT_FALSE(window.Settings().EventList().visible.yearly);
+  EXPECT_GT(window.dgrCalendarGrid().height(), calendarHeight);
+
+  auto* settingsPanel = Control<QWidget>(window, "pnSettings");
+  const bool panelShown = settingsPanel->isVisible();
+  window.ToggleSettingsPanel();
+  EXPECT_NE(settingsPanel->isVisible(), panelShown);
+  EXPECT_EQ(window.findChild<QAction*>("miSettingsPanelVisible")->isChecked(), !panelShown);
+}
+
+TEST_F(MainWindowTest, NewDayMovesTheCalendarToTheNewYear)
+{
+  TfmMain& window = OpenShown(QDate(2024, 12, 31));
+  ASSERT_EQ(Shown().first, 2024);
+  SetDate(QDate(2025, 1, 1));
+  for (int i = 0; i < 300 && Shown().first != 2025; ++i)
+    QTest::qWait(10);
+  EXPECT_EQ(Shown(), std::make_pair(2025, 1));
+  EXPECT_EQ(window.Settings().Today(), EncodeDate(2025, 1, 1));
+  EXPECT_EQ(window.CalendarGrid()->Year(), 2025);
+}
+
+TEST_F(MainWindowTest, KeysOfTheFormNavigateAndSwitch)
+{
+  TfmMain& window = OpenShown();
+  QApplication::setActiveWindow(&window);
+  window.dgrCalendarGrid().setFocus();
+  ASSERT_TRUE(window.dgrCalendarGrid().hasFocus());
+  KeyClick(&window.dgrCalendarGrid(), Qt::Key_PageDown);
+  EXPECT_EQ(Shown().first, 2025);
+  KeyClick(&window.dgrCalendarGrid(), Qt::Key_Home);
+  EXPECT_EQ(Shown().first, 2024);
+  KeyClick(&window.dgrCalendarGrid(), Qt::Key_V);
+  EXPECT_EQ(window.Settings().ViewMode(), vmMonthly);
+  window.dgrCalendarGrid().setFocus();
+  KeyClick(&window.dgrCalendarGrid(), Qt::Key_PageUp);
+  EXPECT_EQ(Shown(), std::make_pair(2024, 2));
+}
+
+TEST_F(MainWindowTest, LanguageChangeReappliesTheTexts)
+{
+  TfmMain& window = OpenShown();
+  const QString dir = Root() + QStringLiteral("/lang");
+  ASSERT_TRUE(QDir().mkpath(dir));
+  WriteBytes(dir + QStringLiteral("/Test.lng"),
+             "\xEF\xBB\xBF[LangFileInfo]\r\nLangNameEng=Test\r\nLangName=Test\r\nLangID=409\r\nEncoding=UTF-8\r\n"
+             "[Navigation]\r\n2=Forward a year\r\n[Options]\r\n1_12=Look\r\n");
+  const auto info = ReadLanguageInfo(dir + QStringLiteral("/Test.lng"));
+  ASSERT_TRUE(info.has_value());
+  ASSERT_TRUE(window.Language().LoadLanguage(info));
+  window.Retranslate();
+  EXPECT_EQ(Button("bbtYearNext")->toolTip(), "Forward a year");
+  EXPECT_EQ(Control<QListWidget>(window, "lbxPoints")->item(0)->text(), "Look");
+}
+
+} // namespace
+} // namespace orv::test
