@@ -274,6 +274,13 @@ void TfmMain::OnScrollRepeat()
 bool TfmMain::eventFilter(QObject* watched, QEvent* event)
 {
   switch (event->type()) {
+  case QEvent::Paint:
+    if (!m_firstPaintReported && watched == m_dgrCalendarGrid->viewport()) {
+      m_firstPaintReported = true;
+      // Reported after the paint event is done, so the first frame is complete.
+      QTimer::singleShot(0, this, [this] { emit firstPainted(); });
+    }
+    break;
   case QEvent::Resize:
     if (watched == m_dgrCalendarGrid && m_calendar && m_layoutEnabled)
       FitCalendarCells();
