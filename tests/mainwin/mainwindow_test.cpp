@@ -8,6 +8,7 @@
 #include "list/eventsgrid.h"
 #include "mainwin/splitterbar.h"
 #include "mainwin/unfmGoToYear.h"
+#include "mainwin/unfmProgress.h"
 #include "platform/gui/drawgrid.h"
 #include "settings/fontscheme.h"
 #include "settings/language.h"
@@ -20,7 +21,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QStatusBar>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -321,6 +324,54 @@ TEST_F(MainWindowTest, LanguageChangeReappliesTheTexts)
   window.Retranslate();
   EXPECT_EQ(Button("bbtYearNext")->toolTip(), "Forward a year");
   EXPECT_EQ(Control<QListWidget>(window, "lbxPoints")->item(0)->text(), "Look");
+}
+
+} // namespace
+} // namespace orv::test
+
+namespace orv::test {
+namespace {
+
+TEST_F(MainWindowTest, LongComputationShowsProgressAndUnlocksAfterwards)
+{
+  TfmMain& window = OpenShown();
+  window.Events().SetProgressDelay(std::chrono::milliseconds(0)); // every computation counts as long
+  bool sawProgress = false;
+  bool lockedDuring = false;
+  auto* probe = new QTimer(&window);
+  QObject::connect(probe, &QTimer::timeout, [&] {
+    if (window.Computing()) {
+      sawProgress = sawProgress || window.ProgressWindow().isVisible();
+      lockedDuring = lockedDuring || !Control<QWidget>(window, "pnYearParent")->isEnabled();
+    }
+  });
+  probe->start(0);
+  window.RefreshAll(false, false, false);
+  probe->stop();
+  EXPECT_TRUE(sawProgress);
+  EXPECT_TRUE(lockedDuring);
+  EXPECT_FALSE(window.Computing());
+  EXPECT_FALSE(window.ProgressWindow().isVisible());
+  EXPECT_TRUE(Control<QWidget>(window, "pnYearParent")->isEnabled());
+  EXPECT_TRUE(Control<QWidget>(window, "pnLoadingEvents")->isEnabled());
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d,\\d\\d\\d$")).match(window.LastComputeTime()).hasMatch())
+      << window.LastComputeTime().toStdString();
+}
+
+TEST_F(MainWindowTest, SizeLimitsFollowTheShownPanels)
+{
+  TfmMain& window = OpenShown();
+  const TSettings& s = window.Settings();
+  const int listPart = s.EventList().rowHeight + s.EventList().gridWidth + TSplitterBar::kHeight;
+  const int withList = window.minimumHeight();
+  window.ToggleDatesList();
+  EXPECT_EQ(withList - window.minimumHeight(), listPart);
+  const int withPanel = window.minimumWidth();
+  if (s.SettingsPanel().Visible()) {
+    EXPECT_EQ(withPanel, 282 + 100);
+    window.ToggleSettingsPanel();
+    EXPECT_LT(window.minimumWidth(), withPanel);
+  }
 }
 
 } // namespace
