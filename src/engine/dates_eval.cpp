@@ -71,18 +71,12 @@ void TDates::Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventReco
   const TDisplayTextSettings& texts = m_settings.texts;
   for (qsizetype t = 0; t < entry->texts.size(); ++t) {
     const QString& name = entry->texts[t];
-    QString text;
-    bool generated = true;
-    if (e.celebration)
-      // The anniversary counts to the year of the date it is shown on, which is the
-      // displayed year except for dates of a list that reaches into another year.
-      text = AnniversaryText(texts, e.set.formats, *e.celebration, name, YearOf(e.date)).trimmed();
-    else if (e.params)
-      text = PeriodicalText(texts, *e.params, name).trimmed();
-    else {
-      text = name;
-      generated = false;
-    }
+    const bool generated = e.celebration || e.params;
+    // The anniversary counts to the year of the date it is shown on, which is the
+    // displayed year except for dates of a list that reaches into another year.
+    QString text = e.celebration ? AnniversaryText(texts, e.set.formats, *e.celebration, name, YearOf(e.date)).trimmed()
+                   : e.params    ? PeriodicalText(texts, *e.params, name).trimmed()
+                                 : name;
     if (text.isEmpty())
       continue;
 
@@ -107,15 +101,19 @@ void TDates::Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventReco
     }
 
     // Built in place: a record is costly to move and to destroy.
+    // The strings are copied by construction and moved in: their copy assignment is
+    // an out-of-line call, and a record is built for nearly every emission.
     TEventRecord& record = out.emplace_back();
     record.text = std::move(text);
-    record.key = entry->key;
+    record.key = QString(entry->key);
     record.dayType = m_settings.DayTypeFlag(e.kind);
-    record.sources = {&e.set};
+    record.sources.push_back(&e.set);
     if (e.merge && !e.set.country.isEmpty()) {
       // The set's shared one-name list when it is current, so most occurrences
-      // allocate no list of their own.
-      const bool shared = e.set.countryList.size() == 1 && e.set.countryList.front() == e.set.country;
+      // allocate no list of their own. It shares the country's text unless the
+      // country was changed since.
+      const bool shared = e.set.countryList.size() == 1 && (e.set.countryList.front().isSharedWith(e.set.country) ||
+                                                            e.set.countryList.front() == e.set.country);
       record.countries = shared ? e.set.countryList : QStringList{e.set.country};
     }
     record.mode = e.mode;

@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace orv {
@@ -137,11 +138,12 @@ int TEventsContainer::Run(TDateTime today)
       const auto date = static_cast<TDateTime>(day);
       m_dates->EventsOfDate(date, scratch);
       if (!scratch.empty()) {
-        // Neighbouring days hold about as many occurrences: the next day's list
-        // starts with room for this one's instead of growing step by step.
-        const std::size_t count = scratch.size();
-        range.events.insert_or_assign(date, std::exchange(scratch, {}));
-        scratch.reserve(count);
+        // The scratch list keeps the room of the busiest day so far, and each day
+        // is stored in a list of its own size: growing a kept list step by step
+        // would move its records and leave up to half of it unused for as long as
+        // the range is kept.
+        range.events.insert_or_assign(date, std::vector<TEventRecord>(std::make_move_iterator(scratch.begin()),
+                                                                      std::make_move_iterator(scratch.end())));
       }
       ++done;
       if (!progressStarted && done % kProgressTestEvery == 0 &&

@@ -63,8 +63,10 @@ void TMergeIndex::Add(std::size_t index, std::uint64_t hash)
 {
   if (m_hashes.capacity() == 0)
     m_hashes.reserve(64); // a day's common occurrences, most days; grows beyond
-  m_hashes.resize(index - m_first + 1, 0);
-  m_hashes[index - m_first] = hash;
+  // Indices come in order; the ones between belong to no common kind.
+  while (m_hashes.size() < index - m_first)
+    m_hashes.push_back(0);
+  m_hashes.push_back(hash);
   if (hash == 0)
     return;
   ++m_common;

@@ -121,15 +121,23 @@ void TSlotIndex::BuildEntries(const TIniFile& ini, QStringView section, const QS
   folded.reserve(static_cast<std::size_t>(keys.size()));
   for (const QString& key : keys) {
     QString value = ini.ReadString(section, key);
-    QStringList texts = SplitEventTexts(value);
+    const QStringList split = SplitEventTexts(value);
     std::vector<std::uint64_t> mergeHashes;
-    mergeHashes.reserve(static_cast<std::size_t>(texts.size()));
-    for (const QString& text : texts)
+    mergeHashes.reserve(static_cast<std::size_t>(split.size()));
+    for (const QString& text : split)
       mergeHashes.push_back(CaseMergeHash(text));
     folded.push_back(key.toCaseFolded());
     // The key list holds each folded key once; the first entry of a key wins.
     m_byFoldedKey.insert(folded.back(), static_cast<int>(m_entries.size()));
-    m_entries.push_back(TSetEntry{key, std::move(value), std::move(texts), std::move(mergeHashes)});
+    // Every occurrence shares an entry's texts and key, so evaluation touches their
+    // headers for each one. Copies made one after the other keep an entry's
+    // strings side by side in memory instead of wherever reading the file left them.
+    QStringList texts;
+    texts.reserve(split.size());
+    for (const QString& text : split)
+      texts.append(QString(text.constData(), text.size()));
+    m_entries.push_back(
+        TSetEntry{QString(key.constData(), key.size()), std::move(value), std::move(texts), std::move(mergeHashes)});
   }
   m_keys.Build(folded);
 }
