@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace orv::test {
 namespace {
 
@@ -331,6 +333,27 @@ TEST_F(MainWindowTest, LanguageChangeReappliesTheTexts)
 
 namespace orv::test {
 namespace {
+
+TEST_F(MainWindowTest, RangeStepIntoTheNextYearMovesTheViewThere)
+{
+  TfmMain& window = OpenShown();
+  const auto pos = window.CalendarGrid()->PositionOfDate(EncodeDate(2024, 2, 29));
+  ASSERT_TRUE(pos.has_value());
+  window.dgrCalendarGrid().MoveCursor(pos->col, pos->row);
+  KeyClick(&window.dgrCalendarGrid(), Qt::Key_PageDown, Qt::ShiftModifier);
+  EXPECT_EQ(Shown().first, 2025);
+  EXPECT_EQ(window.CalendarGrid()->Year(), 2025);
+  ASSERT_TRUE(window.CalendarGrid()->RangeShown());
+  EXPECT_EQ(window.CalendarGrid()->RangeStart(), EncodeDate(2024, 2, 29));
+  EXPECT_EQ(window.CalendarGrid()->RangeEnd(), EncodeDate(2025, 2, 28));
+  // Both years are kept: the selection's statistics need the days of each.
+  const auto kept = [&window](TDateTime date) {
+    const auto& ranges = window.Events().Ranges();
+    return std::any_of(ranges.begin(), ranges.end(), [date](const TDateRange& r) { return r.Contains(date); });
+  };
+  EXPECT_TRUE(kept(EncodeDate(2024, 3, 5)));
+  EXPECT_TRUE(kept(EncodeDate(2025, 2, 28)));
+}
 
 TEST_F(MainWindowTest, LongComputationShowsProgressAndUnlocksAfterwards)
 {
