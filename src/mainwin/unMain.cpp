@@ -39,10 +39,9 @@ TfmMain::TfmMain(TMainEnvironment environment, QWidget* parent)
     , m_env(std::move(environment))
 {
   setObjectName(QStringLiteral("fmMain"));
-  // The form: every control, then the caption and the application's title.
+  // The form: every control, then the caption.
   CreateControls();
   setWindowTitle(QStringLiteral(ORVANTA_DISPLAY_NAME " " ORVANTA_VERSION));
-  QGuiApplication::setApplicationDisplayName(QString());
   CreateDialogs();
 
   CreateSettings();
@@ -212,12 +211,8 @@ void TfmMain::showEvent(QShowEvent* event)
   setTabOrder(m_pnYear, m_dgrCalendarGrid);
   if (isMinimized())
     return;
-  const TWindowPlace& place = m_settings->State().MainWindow();
+  ApplyStartPosition();
   AfterLayoutChange();
-  if (!m_settings->CalendarGrid().cellsSizeAutoFit) {
-    m_dgrCalendarGrid->SetLeftCol(place.leftCol);
-    m_dgrCalendarGrid->SetTopRow(place.topRow);
-  }
   TState& state = m_settings->State();
   if (state.firstRun) {
     FitCalendarCells();
@@ -273,17 +268,42 @@ void TfmMain::ApplyWindowPlacement()
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+void TfmMain::ApplyStartPosition()
+{
+  const TWindowPlace& place = m_settings->State().MainWindow();
+  m_dgrCalendarGrid->SetLeftCol(place.leftCol);
+  m_dgrCalendarGrid->SetTopRow(place.topRow);
+  if (isMinimized() || m_hiddenToTray)
+    return;
+  const int option = m_settings->Program().StartPosition();
+  if (option == 2 || (option == 0 && place.maximized)) {
+    showMaximized();
+    return;
+  }
+  if (isMaximized())
+    showNormal();
+  if (option == 1) {
+    const QRect area = m_settings->WorkArea();
+    const QRect frame = frameGeometry();
+    move(area.left() + (area.width() - frame.width()) / 2, area.top() + (area.height() - frame.height()) / 2);
+  }
+}
+
 void TfmMain::ShowFromOutside()
 {
-  if (m_placementPending) {
-    m_placementPending = false;
-    ApplyWindowPlacement();
-  }
+  const bool placementPending = m_placementPending;
+  m_placementPending = false;
   m_hiddenToTray = false;
+  if (placementPending)
+    ApplyWindowPlacement();
   if (isMinimized())
     showNormal();
   else
     show();
+  if (placementPending) {
+    ApplyStartPosition();
+    AfterLayoutChange();
+  }
   raise();
   activateWindow();
 }

@@ -132,6 +132,7 @@ private:
   void CreateCalendarView();
   void ApplyPanelVisibility();
   void ApplyWindowPlacement();
+  void ApplyStartPosition();
   void ApplyYearPanelLook();
 
   // Layout.

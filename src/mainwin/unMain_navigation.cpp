@@ -225,10 +225,8 @@ void TfmMain::SwitchViewMode(int viewMode)
   RecomputeViews(false, rmRecomputeAll, true, false);
   m_layoutEnabled = true;
   AfterLayoutChange();
-  if (!m_settings->CalendarGrid().cellsSizeAutoFit) {
-    m_dgrCalendarGrid->SetLeftCol(place.leftCol);
-    m_dgrCalendarGrid->SetTopRow(place.topRow);
-  }
+  m_dgrCalendarGrid->SetLeftCol(place.leftCol);
+  m_dgrCalendarGrid->SetTopRow(place.topRow);
   m_dgrCalendarGrid->setFocus();
 }
 

@@ -355,6 +355,23 @@ TEST_F(MainWindowTest, RangeStepIntoTheNextYearMovesTheViewThere)
   EXPECT_TRUE(kept(EncodeDate(2025, 2, 28)));
 }
 
+TEST_F(MainWindowTest, FirstShowFollowsTheStartPosition)
+{
+  {
+    TfmMain& window = Open();
+    ASSERT_EQ(window.Settings().Program().StartPosition(), 1); // the yearly view's default: centred
+    window.resize(800, 600);
+    ASSERT_TRUE(ShowAndWait(&window));
+    EXPECT_EQ(window.frameGeometry().topLeft(),
+              QPoint((1600 - window.frameGeometry().width()) / 2, (900 - window.frameGeometry().height()) / 2));
+  }
+  m_window.reset();
+  TfmMain& window = Open();
+  window.Settings().Program().SetStartPosition(2);
+  ASSERT_TRUE(ShowAndWait(&window));
+  EXPECT_TRUE(window.isMaximized());
+}
+
 TEST_F(MainWindowTest, LongComputationShowsProgressAndUnlocksAfterwards)
 {
   TfmMain& window = OpenShown();
