@@ -149,14 +149,14 @@ void TDates::ReloadMovable(TDateSetInfo& set) const
   if (set.rulesYear == year)
     return;
   set.rulesYear = year;
-  if (!set.hasMovableKeys)
+  if (set.movableKeys.empty())
     return;
   set.rules.movableSingle.clear();
   set.rules.movableDouble.clear();
   set.rules.movableRelative.clear();
-  // The sections in the order of a full load, so the records keep their order.
-  for (int slot = 0; slot < SlotCount(set.type); ++slot)
-    ParseSectionRules(set.movableKeys, KindOfSlot(set.type, slot), year, set.rules);
+  // The keys in the order of a full load, so the records keep their order.
+  for (const TMovableKey& key : set.movableKeys)
+    MakeMovableRecords(key, year, set.rules);
   for (int slot = 0; slot < SlotCount(set.type); ++slot)
     set.index[static_cast<std::size_t>(slot)].BuildMovableRules(set.rules, KindOfSlot(set.type, slot));
 }
@@ -181,8 +181,7 @@ bool TDates::LoadSet(TSetType type, TDateSetInfo& set, bool checkName)
   // year) must not add the rules twice.
   set.type = type;
   set.rules.Clear();
-  set.hasMovableKeys = false;
-  QString movableText; // the movable keys as INI text, parsed once below
+  set.movableKeys.clear();
   for (int slot = 0; slot < 3; ++slot) {
     set.keys[static_cast<std::size_t>(slot)].clear();
     set.index[static_cast<std::size_t>(slot)].Clear();
@@ -193,18 +192,8 @@ bool TDates::LoadSet(TSetType type, TDateSetInfo& set, bool checkName)
     const auto s = static_cast<std::size_t>(slot);
     set.keys[s] = SectionKeyList(*set.ini, section);
     set.index[s].BuildEntries(*set.ini, section, set.keys[s]);
-    ParseSectionRules(*set.ini, kind, m_settings.displayedYear, set.rules);
-    // The key list holds the first entry of each key, the one the parser reads;
-    // the parser tells movable keys by these case-sensitive prefixes. A key read
-    // from a file holds no "=" or line break, so "key=" reads back as the same key.
-    movableText += u'[' + section + QStringLiteral("]\n");
-    for (const QString& key : set.keys[s])
-      if (key.startsWith(u"MDS") || key.startsWith(u"MDD") || key.startsWith(u"MDR")) {
-        movableText += key + QStringLiteral("=\n");
-        set.hasMovableKeys = true;
-      }
+    ParseSectionRules(*set.ini, kind, m_settings.displayedYear, set.rules, {}, &set.movableKeys);
   }
-  set.movableKeys = set.hasMovableKeys ? TIniFile::FromText(movableText) : TIniFile{};
   set.rulesYear = m_settings.displayedYear;
   // The rule vectors are complete only now; the slots refer into them.
   for (int slot = 0; slot < SlotCount(type); ++slot)
@@ -217,8 +206,7 @@ void TDates::UnloadSet(TDateSetInfo& set)
 {
   set.rules.Clear();
   set.rulesYear = 0;
-  set.movableKeys = TIniFile{};
-  set.hasMovableKeys = false;
+  set.movableKeys.clear();
   for (std::size_t slot = 0; slot < 3; ++slot) {
     set.keys[slot].clear();
     set.index[slot].Clear();

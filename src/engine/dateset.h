@@ -38,10 +38,9 @@ struct TDateSetInfo {
   TCelebrationFormats formats{.local = true};
   /// The year the rules were made for; 0 while they are not loaded.
   int rulesYear = 0;
-  /// The movable keys of every section (the first entry of each key, in file
-  /// order): all a new displayed year needs to parse again. Empty without any.
-  TIniFile movableKeys;
-  bool hasMovableKeys = false;
+  /// The movable keys of every section as read (sections in slot order, keys in
+  /// file order): all a new displayed year needs to make the movable rules again.
+  std::vector<TMovableKey> movableKeys;
 
   [[nodiscard]] bool IsLoaded() const noexcept { return ini.has_value(); }
 };

@@ -227,18 +227,19 @@ void ParsePeriodical(KeyParser& p, int kind, const QString& key, TSetRules& rule
 }
 
 /// The base date of a movable rule in one year: Easter-relative or day and month.
-std::optional<TDateTime> MovableBase(QStringView tag, int a, int b, int year)
+std::optional<TDateTime> MovableBase(const TMovableKey& k, int year)
 {
   if (year < kMinYear || year > kMaxYear)
     return std::nullopt;
-  if (tag == u"ROE" || tag == u"RCE") {
-    const TDateTime date = (tag == u"ROE" ? OrthodoxEaster(year) : CatholicEaster(year)) + b;
+  if (k.orthodox || k.catholic) {
+    const TDateTime date = (k.orthodox ? OrthodoxEaster(year) : CatholicEaster(year)) + k.b;
     return IsValidSerial(date) ? std::optional<TDateTime>(date) : std::nullopt;
   }
-  return TryEncodeDate(year, b, a);
+  return TryEncodeDate(year, k.b, k.a);
 }
 
-void ParseMovable(KeyParser& p, int kind, const QString& key, int year, bool isDouble, TSetRules& rules)
+void ParseMovable(KeyParser& p, int kind, const QString& key, int year, bool isDouble, TSetRules& rules,
+                  std::vector<TMovableKey>* movableKeys)
 {
   const qsizetype expected = isDouble ? 12 : 8;
   if (p.Count() != expected)
@@ -248,10 +249,14 @@ void ParseMovable(KeyParser& p, int kind, const QString& key, int year, bool isD
   std::array<int, 12> v{};
   if (!p.Ints(easter ? 2 : 1, v))
     return;
-  const int a = easter ? 0 : v[1];
-  const int b = v[2];
 
-  TMovableDoubleDateInfo r;
+  TMovableKey k;
+  k.form = isDouble ? TMovableKey::TForm::Double : TMovableKey::TForm::Single;
+  k.orthodox = baseTag == u"ROE";
+  k.catholic = baseTag == u"RCE";
+  k.a = easter ? 0 : v[1];
+  k.b = v[2];
+  TMovableDoubleDateInfo& r = k.rule;
   r.kind = kind;
   r.key = key;
   r.conditionFirst = v[3];
@@ -266,26 +271,14 @@ void ParseMovable(KeyParser& p, int kind, const QString& key, int year, bool isD
   }
   r.onlyWhenMoved = v[expected - 1] != 0;
 
-  const auto inYear = MovableBase(baseTag, a, b, year);
-  if (!inYear)
-    return p.Report(TSetProblemCode::NoSuchDate, QStringLiteral("the base date does not exist in %1").arg(year));
-  // Three instances (the year and its neighbours) so that a move across the
-  // turn of the year is found; a neighbour without that day is skipped.
-  for (const int y : {year, year + 1, year - 1}) {
-    if ((y == year + 1 && year >= kMaxYear) || (y == year - 1 && year <= kMinYear))
-      continue;
-    const auto base = y == year ? inYear : MovableBase(baseTag, a, b, y);
-    if (!base)
-      continue;
-    r.base = *base;
-    if (isDouble)
-      rules.movableDouble.push_back(r);
-    else
-      rules.movableSingle.push_back(static_cast<const TMovableSingleDateInfo&>(r));
-  }
+  if (!MakeMovableRecords(k, year, rules))
+    p.Report(TSetProblemCode::NoSuchDate, QStringLiteral("the base date does not exist in %1").arg(year));
+  if (movableKeys)
+    movableKeys->push_back(std::move(k));
 }
 
-void ParseMovableRelative(KeyParser& p, int kind, const QString& key, int year, TSetRules& rules)
+void ParseMovableRelative(KeyParser& p, int kind, const QString& key, int year, TSetRules& rules,
+                          std::vector<TMovableKey>* movableKeys)
 {
   if (key.mid(4, 3) != u"WDM")
     return p.Report(TSetProblemCode::UnknownForm, QStringLiteral("MDR keys continue with \"WDM\""));
@@ -294,32 +287,24 @@ void ParseMovableRelative(KeyParser& p, int kind, const QString& key, int year, 
   std::array<int, 10> v{};
   if (!p.Ints(2, v))
     return;
-  const int shift = v[9];
-  TMovableRelativeDateInfo r;
+  TMovableKey k;
+  k.form = TMovableKey::TForm::Relative;
+  TMovableRelativeDateInfo& r = k.relative;
   r.kind = kind;
   r.key = key;
   r.targetMonth = v[6];
   r.targetWeekday = v[7];
   r.targetOrder = v[8];
-  const int condWeekday = v[4], condOrder = v[5];
+  k.baseDay = v[2];
+  k.baseMonth = v[3];
+  k.conditionWeekday = v[4];
+  k.conditionOrder = v[5];
+  k.shift = v[9];
 
-  const auto add = [&](int baseYear, int targetYear) {
-    const auto base = TryEncodeDate(baseYear, v[3], v[2]);
-    if (!base || targetYear < kMinYear || targetYear > kMaxYear)
-      return false;
-    r.base = *base;
-    r.targetYear = targetYear;
-    r.baseMeetsCondition =
-      IsoWeekday(*base) == condWeekday && WeekOrderInMonth(*base, condOrder >= 0) == condOrder;
-    rules.movableRelative.push_back(r);
-    return true;
-  };
-  const bool first = add(year, year + shift);
-  bool second = false;
-  if ((shift < 0 && year < kMaxYear) || (shift > 0 && year > kMinYear))
-    second = add(year - shift, year);
-  if (!first && !second)
+  if (!MakeMovableRecords(k, year, rules))
     p.Report(TSetProblemCode::NoSuchDate, QStringLiteral("the base date does not exist in %1").arg(year));
+  if (movableKeys)
+    movableKeys->push_back(std::move(k));
 }
 
 void ParseCelebration(KeyParser& p, int kind, const QString& key, TSetRules& rules)
@@ -362,7 +347,52 @@ QStringList SectionKeyList(const TIniFile& ini, QStringView section)
   return keys;
 }
 
-void ParseSectionRules(const TIniFile& ini, int kind, int displayedYear, TSetRules& rules, const TSetProblemSink& sink)
+bool MakeMovableRecords(const TMovableKey& k, int year, TSetRules& rules)
+{
+  if (k.form == TMovableKey::TForm::Relative) {
+    TMovableRelativeDateInfo r = k.relative;
+    const auto add = [&](int baseYear, int targetYear) {
+      const auto base = TryEncodeDate(baseYear, k.baseMonth, k.baseDay);
+      if (!base || targetYear < kMinYear || targetYear > kMaxYear)
+        return false;
+      r.base = *base;
+      r.targetYear = targetYear;
+      r.baseMeetsCondition = IsoWeekday(*base) == k.conditionWeekday &&
+                             WeekOrderInMonth(*base, k.conditionOrder >= 0) == k.conditionOrder;
+      rules.movableRelative.push_back(r);
+      return true;
+    };
+    const bool first = add(year, year + k.shift);
+    bool second = false;
+    if ((k.shift < 0 && year < kMaxYear) || (k.shift > 0 && year > kMinYear))
+      second = add(year - k.shift, year);
+    return first || second;
+  }
+
+  const bool isDouble = k.form == TMovableKey::TForm::Double;
+  const auto inYear = MovableBase(k, year);
+  if (!inYear)
+    return false;
+  TMovableDoubleDateInfo r = k.rule;
+  // Three instances (the year and its neighbours) so that a move across the
+  // turn of the year is found; a neighbour without that day is skipped.
+  for (const int y : {year, year + 1, year - 1}) {
+    if ((y == year + 1 && year >= kMaxYear) || (y == year - 1 && year <= kMinYear))
+      continue;
+    const auto base = y == year ? inYear : MovableBase(k, y);
+    if (!base)
+      continue;
+    r.base = *base;
+    if (isDouble)
+      rules.movableDouble.push_back(r);
+    else
+      rules.movableSingle.push_back(static_cast<const TMovableSingleDateInfo&>(r));
+  }
+  return true;
+}
+
+void ParseSectionRules(const TIniFile& ini, int kind, int displayedYear, TSetRules& rules, const TSetProblemSink& sink,
+                       std::vector<TMovableKey>* movableKeys)
 {
   const QString section = QString::fromLatin1(KindInfo(kind).section);
   QSet<QString> seen;
@@ -384,11 +414,11 @@ void ParseSectionRules(const TIniFile& ini, int kind, int displayedYear, TSetRul
     else if (key.startsWith(u"PED"))
       ParsePeriodical(p, kind, key, rules);
     else if (key.startsWith(u"MDS"))
-      ParseMovable(p, kind, key, displayedYear, false, rules);
+      ParseMovable(p, kind, key, displayedYear, false, rules, movableKeys);
     else if (key.startsWith(u"MDD"))
-      ParseMovable(p, kind, key, displayedYear, true, rules);
+      ParseMovable(p, kind, key, displayedYear, true, rules, movableKeys);
     else if (key.startsWith(u"MDR"))
-      ParseMovableRelative(p, kind, key, displayedYear, rules);
+      ParseMovableRelative(p, kind, key, displayedYear, rules, movableKeys);
     else if (key.startsWith(u"PDC"))
       ParseCelebration(p, kind, key, rules);
   }

@@ -77,11 +77,36 @@ using TOpenedSet = TDetectedIni;
 /// as lookups do).
 [[nodiscard]] QStringList SectionKeyList(const TIniFile& ini, QStringView section);
 
+/// A movable key ("MDS", "MDD", "MDR.WDM") as read from the file: everything its
+/// records hold except what depends on the displayed year. A new displayed year
+/// makes the records again from these without reading the keys again.
+struct TMovableKey {
+  enum class TForm : std::uint8_t { Single, Double, Relative };
+  TForm form = TForm::Single;
+  /// Single and double forms: every field but the base.
+  TMovableDoubleDateInfo rule;
+  /// Relative form: every field but the base, the target year and the condition flag.
+  TMovableRelativeDateInfo relative;
+  // Single and double forms: the base is Easter (Orthodox or Catholic) + `b` days,
+  // or day `a` of month `b`.
+  bool orthodox = false, catholic = false;
+  int a = 0, b = 0;
+  // Relative form: the base day and month, the weekday and order it must have, and
+  // the years between the base and the target.
+  int baseDay = 0, baseMonth = 0, conditionWeekday = 0, conditionOrder = 0, shift = 0;
+};
+
+/// Appends the records of `key` for `displayedYear` to the movable vectors of
+/// `rules`, as reading the key for that year does. False when the base date
+/// exists in none of the years the key looks at (nothing is added).
+bool MakeMovableRecords(const TMovableKey& key, int displayedYear, TSetRules& rules);
+
 /// Parses every parameterised key of one rule section (kind 1..6) into `rules`,
 /// instantiating movable rules for `displayedYear`. Key-only keys and keys that
-/// are not accepted add nothing. Problems go to `sink`.
+/// are not accepted add nothing. Problems go to `sink`. With `movableKeys`, every
+/// accepted movable key is also appended there, in file order.
 void ParseSectionRules(const TIniFile& ini, int kind, int displayedYear, TSetRules& rules,
-                       const TSetProblemSink& sink = {});
+                       const TSetProblemSink& sink = {}, std::vector<TMovableKey>* movableKeys = nullptr);
 
 /// Reads a "CelebrationFormats" section; entries with a missing or non-positive
 /// number or an empty template are skipped.
