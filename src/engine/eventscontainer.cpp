@@ -137,13 +137,20 @@ int TEventsContainer::Run(TDateTime today)
       scratch.clear();
       const auto date = static_cast<TDateTime>(day);
       m_dates->EventsOfDate(date, scratch);
-      if (!scratch.empty()) {
-        // The scratch list keeps the room of the busiest day so far, and each day
-        // is stored in a list of its own size: growing a kept list step by step
-        // would move its records and leave up to half of it unused for as long as
-        // the range is kept.
-        range.events.insert_or_assign(date, std::vector<TEventRecord>(std::make_move_iterator(scratch.begin()),
-                                                                      std::make_move_iterator(scratch.end())));
+      if (const std::size_t count = scratch.size(); count > 0) {
+        // A kept list should not hold much unused room for as long as the range
+        // is kept. The scratch list itself is kept when it is about full (the
+        // usual case: neighbouring days hold about as many occurrences, and the
+        // next day's list starts with a little more room than this one needed);
+        // otherwise the records move into a list of their own size and the
+        // scratch keeps its room.
+        if (scratch.capacity() - count <= count / 8) {
+          range.events.insert_or_assign(date, std::exchange(scratch, {}));
+          scratch.reserve(count + count / 16 + 1);
+        } else {
+          range.events.insert_or_assign(date, std::vector<TEventRecord>(std::make_move_iterator(scratch.begin()),
+                                                                        std::make_move_iterator(scratch.end())));
+        }
       }
       ++done;
       if (!progressStarted && done % kProgressTestEvery == 0 &&

@@ -4,6 +4,7 @@
 #include "engine/setfile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace orv {
@@ -172,6 +173,9 @@ void TSlotIndex::BuildRules(const TSetRules& rules, int kind)
       ref.requiredMonth = ref.start.month;
     if (r.unit == 0)
       ref.dayPeriod = r.period;
+    ref.kind = r.kind;
+    ref.exact = (r.unit == 0 && r.start == std::floor(r.start)) ||
+                (r.period == 1 && (r.unit == 1 || ((r.unit == 2 || r.unit == 3) && !r.startIsWeekdayOfMonth)));
     if (r.unit == 1)
       ref.weekdays = r.weekdayMask;
     // A monthly or yearly rule on a weekday of the month occurs on that weekday only.

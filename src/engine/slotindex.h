@@ -51,6 +51,11 @@ struct TRecurringRef {
   int requiredMonth = 0;         // yearly rules: the start month; else 0
   int dayPeriod = 0;             // daily rules: the period in days; else 0
   std::uint8_t weekdays = 0x7F;  // weekly rules: the weekday mask; else every weekday
+  int kind = 0;                  // the record's kind
+  // The tests above already are the whole rule test on whole days: daily rules
+  // (the day count from a whole start), and period-1 weekly rules and period-1
+  // monthly and yearly rules on a day number. Their record need not be read.
+  bool exact = false;
 };
 
 struct TPeriodicalRef {
@@ -164,7 +169,11 @@ private:
 [[nodiscard]] inline bool Matches(const TRecurringRef& ref, const TSetRules& rules, int kind,
                                   const TDateContext& c) noexcept
 {
-  return MayMatch(ref, c) && MatchRecurring(rules.recurring[ref.rule], kind, c, ref.start);
+  if (!MayMatch(ref, c))
+    return false;
+  if (ref.exact && kind == ref.kind && c.date == c.serial)
+    return true;
+  return MatchRecurring(rules.recurring[ref.rule], kind, c, ref.start);
 }
 
 /// False only when no period of the rule can cover the date.
