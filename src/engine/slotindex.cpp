@@ -148,6 +148,20 @@ int TSlotIndex::FindKey(const QString& key) const
   return m_byFoldedKey.value(key.toCaseFolded(), -1);
 }
 
+int TSlotIndex::FindMovableKey(const QString& key)
+{
+  // An entry whose key is exactly this text is the one FindKey finds: each
+  // case-folded key has one entry.
+  if (const auto it = m_movableEntries.find(key.constData()); it != m_movableEntries.end()) {
+    const int entry = it->second;
+    if (entry >= 0 && m_entries[static_cast<std::size_t>(entry)].key == key)
+      return entry;
+  }
+  const int entry = FindKey(key);
+  m_movableEntries[key.constData()] = entry;
+  return entry;
+}
+
 void TSlotIndex::BuildRules(const TSetRules& rules, int kind)
 {
   weekdayOfMonth.clear();
@@ -213,21 +227,21 @@ void TSlotIndex::BuildMovableRules(const TSetRules& rules, int kind)
     if (r.kind != kind)
       continue;
     const TDateTime moved = MovedDate(r.base, r.conditionFirst, r.conditionLast, r.target, r.direction);
-    movableSingle.push_back({static_cast<std::uint32_t>(i), EntryOf(*this, r), {r.base, moved, moved}});
+    movableSingle.push_back({static_cast<std::uint32_t>(i), FindMovableKey(r.key), {r.base, moved, moved}});
   }
   for (std::size_t i = 0; i < rules.movableDouble.size(); ++i) {
     const TMovableDoubleDateInfo& r = rules.movableDouble[i];
     if (r.kind != kind)
       continue;
     movableDouble.push_back({static_cast<std::uint32_t>(i),
-                             EntryOf(*this, r),
+                             FindMovableKey(r.key),
                              {r.base, MovedDate(r.base, r.conditionFirst, r.conditionLast, r.target, r.direction),
                               MovedDate(r.base, r.conditionFirst2, r.conditionLast2, r.target2, r.direction2)}});
   }
   for (std::size_t i = 0; i < rules.movableRelative.size(); ++i) {
     const TMovableRelativeDateInfo& r = rules.movableRelative[i];
     if (r.kind == kind)
-      movableRelative.push_back({static_cast<std::uint32_t>(i), EntryOf(*this, r), r.baseMeetsCondition, r.base,
+      movableRelative.push_back({static_cast<std::uint32_t>(i), FindMovableKey(r.key), r.baseMeetsCondition, r.base,
                                  r.targetYear, r.targetMonth, r.targetWeekday});
   }
 }

@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace orv {
@@ -116,6 +117,8 @@ public:
   }
   /// The entry of `key` in any letter case, or -1.
   [[nodiscard]] int FindKey(const QString& key) const;
+  /// The same for the key of a movable record.
+  [[nodiscard]] int FindMovableKey(const QString& key);
   [[nodiscard]] const TKeyIndex& Keys() const noexcept { return m_keys; }
   /// The references that may occur on each day of `year`'s table, listed again
   /// only when the year differs from the last one asked for or the references were
@@ -139,6 +142,10 @@ public:
 private:
   std::vector<TSetEntry> m_entries;  // in key-list order
   QHash<QString, int> m_byFoldedKey; // case-folded key -> entry
+  // Movable records are made again for every displayed year from the keys read
+  // once, so their key strings are the same objects each time: their entries are
+  // remembered by the address of the key's text (and confirmed by the text).
+  std::unordered_map<const QChar*, int> m_movableEntries;
   TKeyIndex m_keys;
   TDayCandidates m_candidates; // of the references above; cleared whenever they are built
 };

@@ -68,17 +68,13 @@ void TYearContexts::Prepare(int year, int firstWeekday)
   }
 }
 
-const TDateContext* TYearContexts::Find(TDateTime date, int firstWeekday)
+const TDateContext* TYearContexts::FindElsewhere(TDateTime date, int firstWeekday)
 {
   const int serial = DayNumber(date);
   if (static_cast<TDateTime>(serial) != date || serial < kMinSerial || serial > kMaxSerial)
     return nullptr;
-  const int index = serial - m_firstSerial;
-  if (m_days.empty() || firstWeekday != m_firstWeekday || index < 0 || index >= DayCount()) {
-    Prepare(YearOf(date), firstWeekday);
-    return &m_days[static_cast<std::size_t>(serial - m_firstSerial)];
-  }
-  return &m_days[static_cast<std::size_t>(index)];
+  Prepare(YearOf(date), firstWeekday);
+  return &m_days[static_cast<std::size_t>(serial - m_firstSerial)];
 }
 
 } // namespace orv

@@ -31,9 +31,19 @@ public:
   /// The context of `date` when it is a whole day of years 1..9999, from the table
   /// of its year (made first when it is another year or first weekday); null for a
   /// serial with a time of day or out of range, which callers decode themselves.
-  [[nodiscard]] const TDateContext* Find(TDateTime date, int firstWeekday);
+  [[nodiscard]] const TDateContext* Find(TDateTime date, int firstWeekday)
+  {
+    const int serial = DayNumber(date);
+    const int index = serial - m_firstSerial;
+    // The usual case first: a whole day of the table's year.
+    if (index >= 0 && index < DayCount() && firstWeekday == m_firstWeekday && static_cast<TDateTime>(serial) == date)
+      return &m_days[static_cast<std::size_t>(index)];
+    return FindElsewhere(date, firstWeekday);
+  }
 
 private:
+  [[nodiscard]] const TDateContext* FindElsewhere(TDateTime date, int firstWeekday);
+
   int m_year = 0;
   int m_firstWeekday = 0;
   int m_firstSerial = 0;
