@@ -122,6 +122,7 @@ int TEventsContainer::Run(TDateTime today)
   int done = 0;
   bool progressStarted = false;
   std::vector<TEventRecord> scratch;
+  std::size_t busiest = 0; // the most occurrences of one day so far
   for (TDateRange& range : m_ranges) {
     if (!range.needsComputing)
       continue;
@@ -138,19 +139,19 @@ int TEventsContainer::Run(TDateTime today)
       const auto date = static_cast<TDateTime>(day);
       m_dates->EventsOfDate(date, scratch);
       if (const std::size_t count = scratch.size(); count > 0) {
-        // A kept list should not hold much unused room for as long as the range
-        // is kept. The scratch list itself is kept when it is about full (the
-        // usual case: neighbouring days hold about as many occurrences, and the
-        // next day's list starts with a little more room than this one needed);
-        // otherwise the records move into a list of their own size and the
-        // scratch keeps its room.
-        if (scratch.capacity() - count <= count / 8) {
+        // Each day's list starts with room for the busiest day so far, so that it
+        // rarely grows (which moves every record) and is kept as it is. A list
+        // left more than a third empty is not kept for as long as the range is:
+        // its records move into a list of their own size instead.
+        busiest = std::max(busiest, count);
+        if (scratch.capacity() - count <= scratch.capacity() / 3) {
           range.events.insert_or_assign(date, std::exchange(scratch, {}));
-          scratch.reserve(count + count / 16 + 1);
         } else {
           range.events.insert_or_assign(date, std::vector<TEventRecord>(std::make_move_iterator(scratch.begin()),
                                                                         std::make_move_iterator(scratch.end())));
+          scratch = {};
         }
+        scratch.reserve(busiest);
       }
       ++done;
       if (!progressStarted && done % kProgressTestEvery == 0 &&
