@@ -120,9 +120,10 @@ private:
   void Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventRecord>& out) const;
   /// Emit when there is an entry with texts.
   void EmitEntry(const TEmit& e, const TSetEntry* entry, std::vector<TEventRecord>& out) const;
-  /// `merges` is null for the sets whose occurrences are not merged. With
-  /// `candidates` (the slot's lists of the date's year) only the records listed for
-  /// the date are tested, else every record of the slot.
+  /// The date's own "dd.mm" key, then the rule scan of one slot. `merges` is null
+  /// for the sets whose occurrences are not merged. With `candidates` (the slot's
+  /// lists of the date's year) only the keys and records listed for the date are
+  /// looked at, else every record of the slot is tested and every key form looked up.
   void RuleScan(const TDateSetInfo& set, const TSlotIndex& slot, int kind, const TDateContext& date,
                 std::size_t first, std::vector<TEventRecord>& out, TMergeIndex* merges,
                 const TDayCandidates* candidates) const;

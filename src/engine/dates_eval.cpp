@@ -190,6 +190,9 @@ void TDates::RuleScan(const TDateSetInfo& set, const TSlotIndex& slot, int kind,
         EmitEntry({set, kind, c.date, first, merge, emList | emCalendar, &rules.celebration[r.rule], nullptr, merges},
                   slot.Entry(r.entry), out);
       break;
+    case TRuleStep::Key:
+      emitEntry(static_cast<int>(i));
+      break;
     }
   };
   const auto visitAll = [&](TRuleStep step, std::size_t count) {
@@ -200,12 +203,14 @@ void TDates::RuleScan(const TDateSetInfo& set, const TSlotIndex& slot, int kind,
     for (const TDayCandidates::TCode code : codes)
       visit(TDayCandidates::StepOf(code), TDayCandidates::IndexOf(code));
   };
-  const int day = c.dayOfYear - 1;
+  // The day's lists hold everything in order, the date's own key first.
+  if (candidates) {
+    visitCodes(candidates->All(c.dayOfYear - 1));
+    return;
+  }
 
-  if (candidates)
-    visitCodes(candidates->WeekdayOfMonth(day));
-  else
-    visitAll(TRuleStep::WeekdayOfMonth, slot.weekdayOfMonth.size());
+  emitEntry(slot.Keys().FindDayMonth(c));
+  visitAll(TRuleStep::WeekdayOfMonth, slot.weekdayOfMonth.size());
   if (!slot.Keys().Empty()) {
     const TKeyIndex& keys = slot.Keys();
     emitEntry(keys.FindOrthodox(c));
@@ -214,16 +219,12 @@ void TDates::RuleScan(const TDateSetInfo& set, const TSlotIndex& slot, int kind,
     emitEntry(keys.FindWeekdayDay(c));
     emitEntry(keys.FindYearDay(c));
   }
-  if (candidates) {
-    visitCodes(candidates->Rest(day));
-  } else {
-    visitAll(TRuleStep::Recurring, slot.recurring.size());
-    visitAll(TRuleStep::Periodical, slot.periodical.size());
-    visitAll(TRuleStep::MovableSingle, slot.movableSingle.size());
-    visitAll(TRuleStep::MovableDouble, slot.movableDouble.size());
-    visitAll(TRuleStep::MovableRelative, slot.movableRelative.size());
-    visitAll(TRuleStep::Celebration, slot.celebration.size());
-  }
+  visitAll(TRuleStep::Recurring, slot.recurring.size());
+  visitAll(TRuleStep::Periodical, slot.periodical.size());
+  visitAll(TRuleStep::MovableSingle, slot.movableSingle.size());
+  visitAll(TRuleStep::MovableDouble, slot.movableDouble.size());
+  visitAll(TRuleStep::MovableRelative, slot.movableRelative.size());
+  visitAll(TRuleStep::Celebration, slot.celebration.size());
 }
 
 void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
@@ -271,10 +272,7 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
         TSlotIndex* slot = SlotOf(set, kind);
         if (!slot || slot->Empty())
           continue;
-        TMergeIndex* setMerges = merge ? &merges : nullptr;
-        EmitEntry({set, kind, date, first, merge, emList | emCalendar, nullptr, nullptr, setMerges},
-                  slot->Entry(slot->Keys().FindDayMonth(c)), out);
-        RuleScan(set, *slot, kind, c, first, out, setMerges, candidatesOf(*slot));
+        RuleScan(set, *slot, kind, c, first, out, merge ? &merges : nullptr, candidatesOf(*slot));
       }
       break;
     }
@@ -286,17 +284,22 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
         if (!slot || slot->Empty())
           continue;
         const TEmit plain{set, ekNote, date, first, false};
-        EmitEntry(plain, slot->Entry(slot->Keys().FindNote(c)), out);
-        // Notes read their recurring records only.
+        // Notes read their dated keys and recurring records only.
         const auto recurring = [&](std::size_t i) {
           if (const TRecurringRef& r = slot->recurring[i]; Matches(r, set.rules, ekNote, c))
             EmitEntry(plain, slot->Entry(r.entry), out);
         };
         if (const TDayCandidates* candidates = candidatesOf(*slot)) {
-          for (const TDayCandidates::TCode code : candidates->Rest(c.dayOfYear - 1))
-            if (TDayCandidates::StepOf(code) == TRuleStep::Recurring)
-              recurring(TDayCandidates::IndexOf(code));
+          // The lead part holds the dated key; the notes' lists have no other keys.
+          for (const TDayCandidates::TCode code : candidates->All(c.dayOfYear - 1)) {
+            const std::size_t i = TDayCandidates::IndexOf(code);
+            if (TDayCandidates::StepOf(code) == TRuleStep::Key)
+              EmitEntry(plain, slot->Entry(static_cast<int>(i)), out);
+            else if (TDayCandidates::StepOf(code) == TRuleStep::Recurring)
+              recurring(i);
+          }
         } else {
+          EmitEntry(plain, slot->Entry(slot->Keys().FindNote(c)), out);
           for (std::size_t i = 0; i < slot->recurring.size(); ++i)
             recurring(i);
         }

@@ -9,9 +9,9 @@ namespace orv {
 
 namespace {
 
-/// Collects (part, code) pairs in scan order; part = 2 * day + (step after the
-/// key-only lookups). Each enumeration below visits a superset of the days on
-/// which a reference's cheap test can pass, and the test itself decides.
+/// Collects (part, code) pairs in scan order; part = 4 * day + the part of the
+/// day. Each enumeration below visits a superset of the days on which a
+/// reference's cheap test can pass, and the test itself decides.
 class TCollector {
 public:
   TCollector(const TYearContexts& year, std::vector<std::pair<std::uint32_t, TDayCandidates::TCode>>& found)
@@ -55,9 +55,16 @@ public:
   {
     if (day < 0 || day >= m_days || !mayMatch(m_year.Day(day)))
       return;
-    const std::uint32_t part = 2 * static_cast<std::uint32_t>(day) + (step == TRuleStep::WeekdayOfMonth ? 0 : 1);
-    m_found.emplace_back(part, TDayCandidates::Code(step, index));
+    Append(day, step == TRuleStep::WeekdayOfMonth ? kWeekdayOfMonthPart : kRestPart, TDayCandidates::Code(step, index));
   }
+  /// A key-only entry found for `day` in `part` (kLeadPart or kKeysPart).
+  void AddKey(int day, std::size_t part, int entry)
+  {
+    if (day >= 0 && day < m_days && entry >= 0)
+      Append(day, part, TDayCandidates::Code(TRuleStep::Key, static_cast<std::size_t>(entry)));
+  }
+
+  static constexpr std::size_t kLeadPart = 0, kWeekdayOfMonthPart = 1, kKeysPart = 2, kRestPart = 3;
   /// Every day of [from, to] with `weekday`.
   template <class Test>
   void AddWeekday(int from, int to, int weekday, TRuleStep step, std::size_t index, const Test& mayMatch)
@@ -83,6 +90,12 @@ public:
   }
 
 private:
+  void Append(int day, std::size_t part, TDayCandidates::TCode code)
+  {
+    m_found.emplace_back(static_cast<std::uint32_t>(TDayCandidates::kPartsPerDay * static_cast<std::size_t>(day) + part),
+                         code);
+  }
+
   const TYearContexts& m_year;
   std::vector<std::pair<std::uint32_t, TDayCandidates::TCode>>& m_found;
   int m_days;
@@ -212,9 +225,76 @@ void CollectCelebration(const TSlotIndex& slot, TCollector& out)
   }
 }
 
+/// The days on which the key-only lookups of a date find each entry: the inverse
+/// of the codes a date's context gives (see TKeyIndex).
+void CollectKeys(const TSlotIndex& slot, const TYearContexts& year, bool notes, TCollector& out)
+{
+  const TKeyIndex& keys = slot.Keys();
+  if (keys.Empty())
+    return;
+  const auto dayOfMonth = [&out](int month, int day) {
+    return month >= 1 && month <= 12 && day >= 1 && day <= out.MonthLength(month) ? out.MonthStart(month) + day - 1
+                                                                                    : -1;
+  };
+  if (notes) {
+    keys.Table(TKeyForm::Note).ForEach([&](int code, int entry) {
+      const int day = code % 32, month = code / 32 % 13, noteYear = code / 32 / 13;
+      if (noteYear == year.Year())
+        out.AddKey(dayOfMonth(month, day), TCollector::kLeadPart, entry);
+    });
+    return;
+  }
+  keys.Table(TKeyForm::DayMonth).ForEach([&](int code, int entry) {
+    out.AddKey(dayOfMonth(code / 32, code % 32), TCollector::kLeadPart, entry);
+  });
+  // Day 0's offsets from the two Easters give the day of any offset.
+  const TDateContext& newYear = year.Day(0);
+  keys.Table(TKeyForm::Orthodox).ForEach([&](int offset, int entry) {
+    out.AddKey(offset - newYear.orthodoxOffset, TCollector::kKeysPart, entry);
+  });
+  keys.Table(TKeyForm::Catholic).ForEach([&](int offset, int entry) {
+    out.AddKey(offset - newYear.catholicOffset, TCollector::kKeysPart, entry);
+  });
+  // A Julian day and month is the Gregorian one of the date moved back by the
+  // year's offset (one less before 1 March of some century years), so it lies in
+  // the year before, the year itself or (with the negative offsets of the first
+  // centuries) the year after.
+  const int first = year.FirstSerial(), last = first + year.DayCount() - 1;
+  const int offsets[2] = {JulianOffset(first), JulianOffset(last)};
+  keys.Table(TKeyForm::Julian).ForEach([&](int code, int entry) {
+    const int julianDay = code % 32, julianMonth = code / 32;
+    int days[6];
+    int count = 0;
+    for (int y = year.Year() - 1; y <= year.Year() + 1; ++y) {
+      const auto julian = TryEncodeDate(y, julianMonth, julianDay);
+      if (!julian)
+        continue;
+      for (int offset : offsets) {
+        const int day = DayNumber(*julian) + offset - first;
+        if (day >= 0 && day < year.DayCount() && year.Day(day).julianDay == julianDay &&
+            year.Day(day).julianMonth == julianMonth)
+          days[count++] = day;
+      }
+    }
+    std::sort(days, days + count);
+    for (int k = 0; k < count; ++k)
+      if (k == 0 || days[k] != days[k - 1])
+        out.AddKey(days[k], TCollector::kKeysPart, entry);
+  });
+  keys.Table(TKeyForm::WeekdayDay).ForEach([&](int code, int entry) {
+    const int weekday = code / 32, day = code % 32;
+    for (int month = 1; month <= 12; ++month)
+      if (const int index = dayOfMonth(month, day); index >= 0 && year.Day(index).weekday == weekday)
+        out.AddKey(index, TCollector::kKeysPart, entry);
+  });
+  keys.Table(TKeyForm::YearDay).ForEach([&](int dayOfYear, int entry) {
+    out.AddKey(dayOfYear - 1, TCollector::kKeysPart, entry);
+  });
+}
+
 } // namespace
 
-void TDayCandidates::Build(const TSlotIndex& slot, const TYearContexts& year)
+void TDayCandidates::Build(const TSlotIndex& slot, const TYearContexts& year, bool notes)
 {
   // Kept between builds: a year's worth of candidates of a big section is a few
   // thousand pairs.
@@ -228,9 +308,12 @@ void TDayCandidates::Build(const TSlotIndex& slot, const TYearContexts& year)
   CollectMovable(slot.movableDouble, TRuleStep::MovableDouble, true, out);
   CollectRelative(slot, year, out);
   CollectCelebration(slot, out);
+  // Within each part the pairs keep the order they were collected in, so the
+  // key-only forms come in the order a date looks them up.
+  CollectKeys(slot, year, notes, out);
 
   // A stable counting sort by part keeps each day's candidates in scan order.
-  const std::size_t parts = 2 * static_cast<std::size_t>(year.DayCount());
+  const std::size_t parts = kPartsPerDay * static_cast<std::size_t>(year.DayCount());
   m_offsets.assign(parts + 1, 0);
   for (const auto& [part, code] : found)
     ++m_offsets[part + 1];

@@ -22,7 +22,8 @@ namespace orv {
 
 class TSlotIndex;
 
-/// The steps of a section's rule scan that test records, in scan order.
+/// The steps of a section's rule scan that test records, in scan order, and the
+/// key-only lookups, whose candidates are entries found for the day.
 enum class TRuleStep : std::uint8_t {
   WeekdayOfMonth,
   Recurring,
@@ -31,6 +32,7 @@ enum class TRuleStep : std::uint8_t {
   MovableDouble,
   MovableRelative,
   Celebration,
+  Key, // the index is an entry of the section
 };
 
 class TDayCandidates {
@@ -51,34 +53,40 @@ public:
   }
   [[nodiscard]] static constexpr std::size_t IndexOf(TCode code) noexcept { return code & kIndexMask; }
 
-  /// Lists the candidates of every day of `year`'s table from the references of
-  /// `slot`.
-  void Build(const TSlotIndex& slot, const TYearContexts& year);
+  /// Lists the candidates of every day of `year`'s table from the references and
+  /// key-only entries of `slot`. A notes section (`notes`) lists its dated
+  /// ("dd.mm.yyyy") entries where other sections list their "dd.mm" ones, and none
+  /// of the other key-only forms, which notes do not read.
+  void Build(const TSlotIndex& slot, const TYearContexts& year, bool notes = false);
   void Clear() { *this = TDayCandidates{}; }
 
   /// The year listed; 0 when none is.
   [[nodiscard]] int Year() const noexcept { return m_year; }
-  /// The weekday-of-month candidates of day `index` of the year (0 = 1 January):
-  /// the step that comes before the key-only lookups.
-  [[nodiscard]] std::span<const TCode> WeekdayOfMonth(int index) const noexcept
-  {
-    return Slice(2 * static_cast<std::size_t>(index));
-  }
-  /// The candidates of the steps after the key-only lookups, in scan order.
-  [[nodiscard]] std::span<const TCode> Rest(int index) const noexcept
-  {
-    return Slice(2 * static_cast<std::size_t>(index) + 1);
-  }
+
+  // The candidates of day `index` of the year (0 = 1 January), in four parts in
+  // the order of evaluation: the day's own key ("dd.mm", or "dd.mm.yyyy" for
+  // notes); the weekday-of-month records; the other key-only entries (Orthodox and
+  // Catholic Easter offsets, Julian date, weekday and day, day of the year); the
+  // records of the later steps.
+  [[nodiscard]] std::span<const TCode> Lead(int index) const noexcept { return Parts(index, 0, 1); }
+  [[nodiscard]] std::span<const TCode> WeekdayOfMonth(int index) const noexcept { return Parts(index, 1, 2); }
+  [[nodiscard]] std::span<const TCode> Keys(int index) const noexcept { return Parts(index, 2, 3); }
+  [[nodiscard]] std::span<const TCode> Rest(int index) const noexcept { return Parts(index, 3, 4); }
+  /// All four parts in order.
+  [[nodiscard]] std::span<const TCode> All(int index) const noexcept { return Parts(index, 0, 4); }
+
+  static constexpr std::size_t kPartsPerDay = 4;
 
 private:
-  [[nodiscard]] std::span<const TCode> Slice(std::size_t part) const noexcept
+  [[nodiscard]] std::span<const TCode> Parts(int index, std::size_t from, std::size_t to) const noexcept
   {
-    return {m_codes.data() + m_offsets[part], m_codes.data() + m_offsets[part + 1]};
+    const std::size_t base = kPartsPerDay * static_cast<std::size_t>(index);
+    return {m_codes.data() + m_offsets[base + from], m_codes.data() + m_offsets[base + to]};
   }
 
   int m_year = 0;
-  std::vector<TCode> m_codes;           // every day's two parts one after the other
-  std::vector<std::uint32_t> m_offsets; // part p (2 per day) is m_codes[offsets[p], offsets[p + 1])
+  std::vector<TCode> m_codes;           // every day's parts one after the other
+  std::vector<std::uint32_t> m_offsets; // part p (4 per day) is m_codes[offsets[p], offsets[p + 1])
 };
 
 } // namespace orv

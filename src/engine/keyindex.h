@@ -61,6 +61,17 @@ public:
     return m_sparse.empty() ? -1 : FindSparse(code);
   }
 
+  /// Calls f(code, entry) for every code, in no particular order.
+  template <class F>
+  void ForEach(const F& f) const
+  {
+    for (std::size_t i = 0; i < m_dense.size(); ++i)
+      if (m_dense[i] >= 0)
+        f(m_base + static_cast<int>(i), m_dense[i]);
+    for (const auto& [code, entry] : m_sparse)
+      f(code, entry);
+  }
+
 private:
   [[nodiscard]] int FindSparse(int code) const noexcept;
 
@@ -81,6 +92,10 @@ public:
     return m_tables[static_cast<std::size_t>(form)].Find(code);
   }
   [[nodiscard]] bool Empty() const noexcept { return m_empty; }
+  [[nodiscard]] const TCodeTable& Table(TKeyForm form) const noexcept
+  {
+    return m_tables[static_cast<std::size_t>(form)];
+  }
 
   // The lookups a date makes.
   [[nodiscard]] int FindDayMonth(const TDateContext& c) const noexcept

@@ -164,6 +164,7 @@ int TSlotIndex::FindMovableKey(const QString& key)
 
 void TSlotIndex::BuildRules(const TSetRules& rules, int kind)
 {
+  m_kind = kind;
   weekdayOfMonth.clear();
   recurring.clear();
   periodical.clear();

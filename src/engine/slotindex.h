@@ -10,6 +10,7 @@
 
 #include "engine/datecontext.h"
 #include "engine/daycandidates.h"
+#include "engine/eventkinds.h"
 #include "engine/eventrecords.h"
 #include "engine/keyindex.h"
 #include "engine/ruletests.h"
@@ -127,7 +128,7 @@ public:
   [[nodiscard]] const TDayCandidates& CandidatesOf(const TYearContexts& year)
   {
     if (m_candidates.Year() != year.Year())
-      m_candidates.Build(*this, year);
+      m_candidates.Build(*this, year, m_kind == ekNote);
     return m_candidates;
   }
 
@@ -148,6 +149,7 @@ private:
   std::unordered_map<const QChar*, int> m_movableEntries;
   TKeyIndex m_keys;
   TDayCandidates m_candidates; // of the references above; cleared whenever they are built
+  int m_kind = 0;              // of the records indexed
 };
 
 // The per-date tests of the references: the cheap test first (MayMatch), the full

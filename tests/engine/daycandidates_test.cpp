@@ -1,5 +1,6 @@
 #include "engine/daycandidates.h"
 
+#include "engine/eventkinds.h"
 #include "engine/slotindex.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +220,77 @@ TEST(DayCandidates, WeekdayOfMonthRecordsComeBeforeTheKeyLookupsAndKeepFileOrder
   EXPECT_EQ(Listed(candidates.WeekdayOfMonth(3)),
             std::vector<TCode>{TDayCandidates::Code(TRuleStep::WeekdayOfMonth, 1)}); // Monday 4 January
   EXPECT_TRUE(candidates.Rest(3).empty());
+}
+
+
+/// A section whose keys are of every key-only form, several of each, with
+/// spellings a date never builds ("1.05", "ROE.+1") and far Easter offsets.
+QStringList KeyOnlyKeys()
+{
+  QStringList keys;
+  for (int month = 1; month <= 12; ++month)
+    for (int day : {1, 7, 13, 28, 29, 30, 31})
+      keys << QStringLiteral("%1.%2").arg(day, 2, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'));
+  for (int offset : {-400, -300, -49, -7, -1, 0, 1, 39, 49, 50, 250, 340})
+    keys << QStringLiteral("ROE.%1").arg(offset) << QStringLiteral("rce.%1").arg(offset);
+  for (const char* date : {"01.01", "25.12", "29.02", "31.12", "19.12", "14.01", "28.02", "01.03", "13.03", "31.10"})
+    keys << QStringLiteral("JCD.") + QLatin1String(date);
+  for (int weekday = 1; weekday <= 7; ++weekday)
+    for (int day : {1, 13, 29, 31})
+      keys << QStringLiteral("PD.%1.%2").arg(weekday).arg(day, 2, 10, QLatin1Char('0'));
+  for (int day : {1, 59, 60, 256, 365, 366})
+    keys << QStringLiteral("PD.%1").arg(day);
+  for (int year : {1, 1900, 2000, 2016, 2100, 9999})
+    for (const char* dayMonth : {"01.01", "29.02", "31.12", "15.06"})
+      keys << QLatin1String(dayMonth) + QStringLiteral(".%1").arg(year, 4, 10, QLatin1Char('0'));
+  keys << QStringLiteral("1.05") << QStringLiteral("ROE.+1") << QStringLiteral("PD.0") << QStringLiteral("31.13");
+  return keys;
+}
+
+TSlotIndex KeySlot(const QStringList& keys, int kind)
+{
+  QString text = QStringLiteral("[S]\n");
+  for (const QString& key : keys)
+    text += key + QStringLiteral("=Text of ") + key + u'\n';
+  TSlotIndex slot;
+  slot.BuildEntries(TIniFile::FromText(text), u"S", keys);
+  slot.BuildRules(TSetRules{}, kind);
+  return slot;
+}
+
+// The key-only entries listed for a day are exactly those the date's lookups
+// find, in the order a date looks them up; notes list their dated keys only.
+TEST(DayCandidates, KeyOnlyEntriesAreThoseTheDateLooksUpInLookupOrder)
+{
+  const QStringList keys = KeyOnlyKeys();
+  TSlotIndex common = KeySlot(keys, kKind);
+  TSlotIndex notes = KeySlot(keys, ekNote);
+  const auto codes = [](std::initializer_list<int> entries) {
+    std::vector<TCode> out;
+    for (int entry : entries)
+      if (entry >= 0)
+        out.push_back(TDayCandidates::Code(TRuleStep::Key, static_cast<std::size_t>(entry)));
+    return out;
+  };
+  TYearContexts table;
+  std::size_t found = 0;
+  for (int year : {1, 2, 1582, 1700, 1899, 1900, 2000, 2016, 2023, 2100, 9998, 9999}) {
+    table.Prepare(year, 1);
+    const TDayCandidates& listed = common.CandidatesOf(table);
+    const TDayCandidates& listedNotes = notes.CandidatesOf(table);
+    const TKeyIndex& k = common.Keys();
+    for (int i = 0; i < table.DayCount(); ++i) {
+      const TDateContext& c = table.Day(i);
+      ASSERT_EQ(Listed(listed.Lead(i)), codes({k.FindDayMonth(c)})) << year << " day " << i;
+      ASSERT_EQ(Listed(listed.Keys(i)), codes({k.FindOrthodox(c), k.FindCatholic(c), k.FindJulian(c),
+                                               k.FindWeekdayDay(c), k.FindYearDay(c)}))
+          << year << " day " << i;
+      ASSERT_EQ(Listed(listedNotes.Lead(i)), codes({notes.Keys().FindNote(c)})) << year << " day " << i;
+      ASSERT_TRUE(listedNotes.Keys(i).empty());
+      found += listed.Lead(i).size() + listed.Keys(i).size() + listedNotes.Lead(i).size();
+    }
+  }
+  EXPECT_GT(found, 1000u);
 }
 
 } // namespace
