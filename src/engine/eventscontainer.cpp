@@ -141,10 +141,13 @@ int TEventsContainer::Run(TDateTime today)
       if (const std::size_t count = scratch.size(); count > 0) {
         // Each day's list starts with room for the busiest day so far, so that it
         // rarely grows (which moves every record) and is kept as it is. A list
-        // left more than a third empty is not kept for as long as the range is:
-        // its records move into a list of their own size instead.
+        // left more than a third empty (and by more than a few records) is not
+        // kept for as long as the range is: its records move into a list of
+        // their own size instead.
+        constexpr std::size_t kFewRecords = 16;
         busiest = std::max(busiest, count);
-        if (scratch.capacity() - count <= scratch.capacity() / 3) {
+        if (const std::size_t unused = scratch.capacity() - count;
+            unused <= scratch.capacity() / 3 || unused <= kFewRecords) {
           range.events.insert_or_assign(date, std::exchange(scratch, {}));
         } else {
           range.events.insert_or_assign(date, std::vector<TEventRecord>(std::make_move_iterator(scratch.begin()),
