@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -111,7 +112,8 @@ struct TPeriodicalEventParams {
 /// The sets an occurrence comes from, in the manner of a vector: one for rule
 /// occurrences, none for today, weekend moves and plug-in entries. A single set is
 /// kept inline, so making (and dropping) an occurrence allocates no list; more
-/// sets move to the heap together.
+/// sets move to the heap together. Kept small: a year of a heavy selection holds
+/// hundreds of thousands of occurrences, and each is moved and destroyed.
 class TEventSources {
 public:
   using value_type = const TDateSetInfo*;
@@ -124,6 +126,31 @@ public:
     for (value_type set : sets)
       push_back(set);
   }
+  TEventSources(const TEventSources& other)
+      : m_one(other.m_one)
+      , m_more(other.m_more ? std::make_unique<std::vector<value_type>>(*other.m_more) : nullptr)
+      , m_count(other.m_count)
+  {
+  }
+  TEventSources(TEventSources&& other) noexcept
+      : m_one(std::exchange(other.m_one, nullptr))
+      , m_more(std::move(other.m_more))
+      , m_count(std::exchange(other.m_count, 0))
+  {
+  }
+  TEventSources& operator=(const TEventSources& other)
+  {
+    if (this != &other)
+      *this = TEventSources(other);
+    return *this;
+  }
+  TEventSources& operator=(TEventSources&& other) noexcept
+  {
+    m_one = std::exchange(other.m_one, nullptr);
+    m_more = std::move(other.m_more);
+    m_count = std::exchange(other.m_count, 0);
+    return *this;
+  }
   TEventSources& operator=(std::initializer_list<value_type> sets)
   {
     clear();
@@ -131,10 +158,11 @@ public:
       push_back(set);
     return *this;
   }
+  ~TEventSources() = default;
 
   [[nodiscard]] std::size_t size() const noexcept { return m_count; }
   [[nodiscard]] bool empty() const noexcept { return m_count == 0; }
-  [[nodiscard]] const_iterator begin() const noexcept { return m_count <= 1 ? &m_one : m_more.data(); }
+  [[nodiscard]] const_iterator begin() const noexcept { return m_count <= 1 ? &m_one : m_more->data(); }
   [[nodiscard]] const_iterator end() const noexcept { return begin() + m_count; }
   [[nodiscard]] value_type operator[](std::size_t i) const noexcept { return begin()[i]; }
   [[nodiscard]] value_type front() const noexcept { return *begin(); }
@@ -145,15 +173,19 @@ public:
     if (m_count == 0) {
       m_one = set;
     } else {
-      if (m_count == 1)
-        m_more.assign(1, m_one);
-      m_more.push_back(set);
+      if (m_count == 1) {
+        if (!m_more)
+          m_more = std::make_unique<std::vector<value_type>>();
+        m_more->assign(1, m_one);
+      }
+      m_more->push_back(set);
     }
     ++m_count;
   }
   void clear() noexcept
   {
-    m_more.clear();
+    if (m_more)
+      m_more->clear();
     m_one = nullptr;
     m_count = 0;
   }
@@ -164,8 +196,8 @@ public:
   }
 
 private:
-  value_type m_one = nullptr;      // the only set while m_count <= 1
-  std::vector<value_type> m_more;  // every set once there are more
+  value_type m_one = nullptr;                      // the only set while m_count <= 1
+  std::unique_ptr<std::vector<value_type>> m_more; // every set once there are more
   std::size_t m_count = 0;
 };
 
