@@ -70,7 +70,7 @@ void TDates::Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventReco
     return;
   const TDisplayTextSettings& texts = m_settings.texts;
   for (qsizetype t = 0; t < entry->texts.size(); ++t) {
-    const QString& name = entry->texts[t];
+    const QString& name = t == 0 ? entry->firstText : entry->texts[t];
     const bool generated = e.celebration || e.params;
     // The anniversary counts to the year of the date it is shown on, which is the
     // displayed year except for dates of a list that reaches into another year.
@@ -83,7 +83,9 @@ void TDates::Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventReco
     // Generated texts get their letter-case-free hash only when it is needed.
     std::uint64_t mergeHash = 0;
     if (e.merges && e.merge)
-      mergeHash = generated ? CaseMergeHash(text) : entry->mergeHashes[static_cast<std::size_t>(t)];
+      mergeHash = generated ? CaseMergeHash(text)
+                  : t == 0  ? entry->firstMergeHash
+                            : entry->mergeHashes[static_cast<std::size_t>(t)];
     if (e.merge) {
       TEventRecord* other = nullptr;
       if (e.merges) {

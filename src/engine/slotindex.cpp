@@ -121,8 +121,7 @@ void TSlotIndex::BuildEntries(const TIniFile& ini, QStringView section, const QS
   std::vector<QString> folded;
   folded.reserve(static_cast<std::size_t>(keys.size()));
   for (const QString& key : keys) {
-    QString value = ini.ReadString(section, key);
-    const QStringList split = SplitEventTexts(value);
+    const QStringList split = SplitEventTexts(ini.ReadString(section, key));
     std::vector<std::uint64_t> mergeHashes;
     mergeHashes.reserve(static_cast<std::size_t>(split.size()));
     for (const QString& text : split)
@@ -137,8 +136,15 @@ void TSlotIndex::BuildEntries(const TIniFile& ini, QStringView section, const QS
     texts.reserve(split.size());
     for (const QString& text : split)
       texts.append(QString(text.constData(), text.size()));
-    m_entries.push_back(
-        TSetEntry{QString(key.constData(), key.size()), std::move(value), std::move(texts), std::move(mergeHashes)});
+    TSetEntry entry;
+    entry.key = QString(key.constData(), key.size());
+    if (!texts.isEmpty()) {
+      entry.firstText = texts.front();
+      entry.firstMergeHash = mergeHashes.front();
+    }
+    entry.texts = std::move(texts);
+    entry.mergeHashes = std::move(mergeHashes);
+    m_entries.push_back(std::move(entry));
   }
   m_keys.Build(folded);
 }

@@ -29,8 +29,12 @@ namespace orv {
 /// An entry of a rule section as evaluation needs it.
 struct TSetEntry {
   QString key;       // as written in the file
-  QString value;     // of the key's first entry
-  QStringList texts; // SplitEventTexts(value): split once, not for every date
+  // Nearly every entry has one text: it and its hash are also kept here, next to
+  // the key, so that emitting it reads no list of the entry (each one a cache miss
+  // on big sets).
+  QString firstText;
+  std::uint64_t firstMergeHash = 0;
+  QStringList texts; // SplitEventTexts of the key's first value: split once, not for every date
   std::vector<std::uint64_t> mergeHashes; // CaseMergeHash of each text, for merging common holidays
 };
 
