@@ -60,8 +60,14 @@ public:
 
   // --- Catalogue -------------------------------------------------------------
 
-  [[nodiscard]] TUnicodeStringDateSetInfoMap& Catalogue(TSetType type) noexcept;
-  [[nodiscard]] const TUnicodeStringDateSetInfoMap& Catalogue(TSetType type) const noexcept;
+  [[nodiscard]] TUnicodeStringDateSetInfoMap& Catalogue(TSetType type) noexcept
+  {
+    return m_catalogues[static_cast<std::size_t>(type)];
+  }
+  [[nodiscard]] const TUnicodeStringDateSetInfoMap& Catalogue(TSetType type) const noexcept
+  {
+    return m_catalogues[static_cast<std::size_t>(type)];
+  }
 
   /// Rebuilds the three catalogues from the dates folder, loading the selected sets
   /// for the displayed year. The selection comes from the catalogue source when

@@ -11,11 +11,6 @@ namespace {
 
 constexpr std::array<TSetType, 3> kTypes{TSetType::Common, TSetType::Personal, TSetType::Extended};
 
-std::size_t Index(TSetType type)
-{
-  return static_cast<std::size_t>(type);
-}
-
 void ReadHeader(TDateSetInfo& set)
 {
   const QString info = QString::fromUtf16(kInfoSection);
@@ -32,16 +27,6 @@ TDates::TDates(TEngineSettings settings, TCatalogueSource source, TDatesMessageS
     , m_source(std::move(source))
     , m_messages(std::move(messages))
 {
-}
-
-TUnicodeStringDateSetInfoMap& TDates::Catalogue(TSetType type) noexcept
-{
-  return m_catalogues[Index(type)];
-}
-
-const TUnicodeStringDateSetInfoMap& TDates::Catalogue(TSetType type) const noexcept
-{
-  return m_catalogues[Index(type)];
 }
 
 void TDates::Report(TDatesMessageCode code, const QString& path) const

@@ -316,7 +316,8 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
     }
   }
 
-  MoveOccurrences(date, s.weekendMoves, s.texts, out);
+  if (!s.weekendMoves.empty())
+    MoveOccurrences(date, s.weekendMoves, s.texts, out);
 
   for (std::size_t i = first; i < out.size(); ++i) {
     TEventRecord& r = out[i];
