@@ -138,6 +138,7 @@ int TEventsContainer::Run(TDateTime today)
       scratch.clear();
       const auto date = static_cast<TDateTime>(day);
       m_dates->EventsOfDate(date, scratch);
+      // Days come in order into a range emptied above: each goes at the end.
       if (const std::size_t count = scratch.size(); count > 0) {
         // Each day's list starts with room for the busiest day so far, so that it
         // rarely grows (which moves every record) and is kept as it is. A list
@@ -148,10 +149,11 @@ int TEventsContainer::Run(TDateTime today)
         busiest = std::max(busiest, count);
         if (const std::size_t unused = scratch.capacity() - count;
             unused <= scratch.capacity() / 3 || unused <= kFewRecords) {
-          range.events.insert_or_assign(date, std::exchange(scratch, {}));
+          range.events.insert_or_assign(range.events.end(), date, std::exchange(scratch, {}));
         } else {
-          range.events.insert_or_assign(date, std::vector<TEventRecord>(std::make_move_iterator(scratch.begin()),
-                                                                        std::make_move_iterator(scratch.end())));
+          range.events.insert_or_assign(range.events.end(), date,
+                                        std::vector<TEventRecord>(std::make_move_iterator(scratch.begin()),
+                                                                  std::make_move_iterator(scratch.end())));
           scratch = {};
         }
         scratch.reserve(busiest);
