@@ -59,6 +59,8 @@ public:
   /// of the other key-only forms, which notes do not read.
   void Build(const TSlotIndex& slot, const TYearContexts& year, bool notes = false);
   void Clear() { *this = TDayCandidates{}; }
+  /// Forgets the year listed, keeping the room of the lists for the next one.
+  void Invalidate() noexcept { m_year = 0; }
 
   /// The year listed; 0 when none is.
   [[nodiscard]] int Year() const noexcept { return m_year; }

@@ -225,7 +225,7 @@ void TSlotIndex::BuildRules(const TSetRules& rules, int kind)
 
 void TSlotIndex::BuildMovableRules(const TSetRules& rules, int kind)
 {
-  m_candidates.Clear();
+  m_candidates.Invalidate();
   movableSingle.clear();
   movableDouble.clear();
   movableRelative.clear();
