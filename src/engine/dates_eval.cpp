@@ -102,9 +102,9 @@ void TDates::Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventReco
       }
     }
 
-    // Built in place: a record is costly to move and to destroy.
-    // The strings are copied by construction and moved in: their copy assignment is
-    // an out-of-line call, and a record is built for nearly every emission.
+    // Built in place: a record is costly to move and to destroy. The strings are
+    // copied by construction and moved in, as their copy assignment is an
+    // out-of-line call and a record is built for nearly every emission.
     TEventRecord& record = out.emplace_back();
     record.text = std::move(text);
     record.key = QString(entry->key);
