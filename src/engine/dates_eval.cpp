@@ -74,9 +74,10 @@ void TDates::Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventReco
     const bool generated = e.celebration || e.params;
     // The anniversary counts to the year of the date it is shown on, which is the
     // displayed year except for dates of a list that reaches into another year.
-    QString text = e.celebration ? AnniversaryText(texts, e.set.formats, *e.celebration, name, YearOf(e.date)).trimmed()
-                   : e.params    ? PeriodicalText(texts, *e.params, name).trimmed()
-                                 : name;
+    QString text = e.celebration
+                       ? AnniversaryText(texts, e.set.formats, *e.celebration, name, YearOf(e.date)).trimmed()
+                   : e.params ? PeriodicalText(texts, *e.params, name).trimmed()
+                              : name;
     if (text.isEmpty())
       continue;
 
@@ -114,8 +115,9 @@ void TDates::Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventReco
       // The set's shared one-name list when it is current, so most occurrences
       // allocate no list of their own. It shares the country's text unless the
       // country was changed since.
-      const bool shared = e.set.countryList.size() == 1 && (e.set.countryList.front().isSharedWith(e.set.country) ||
-                                                            e.set.countryList.front() == e.set.country);
+      const bool shared =
+          e.set.countryList.size() == 1 && (e.set.countryList.front().isSharedWith(e.set.country) ||
+                                            e.set.countryList.front() == e.set.country);
       record.countries = shared ? e.set.countryList : QStringList{e.set.country};
     }
     record.mode = e.mode;
@@ -169,7 +171,8 @@ void TDates::RuleScan(const TDateSetInfo& set, const TSlotIndex& slot, int kind,
         break;
       thread_local std::vector<TPeriodicalOccurrence> periods;
       periods.clear();
-      PeriodicalOccurrences(rules.periodical[r.rule], kind, c.date, m_settings.today, emList | emCalendar, periods);
+      PeriodicalOccurrences(rules.periodical[r.rule], kind, c.date, m_settings.today, emList | emCalendar,
+                            periods);
       const TSetEntry* entry = slot.Entry(r.entry);
       for (const TPeriodicalOccurrence& p : periods)
         EmitEntry({set, kind, c.date, first, merge, p.mode, nullptr, &p.params, merges}, entry, out);
@@ -189,7 +192,8 @@ void TDates::RuleScan(const TDateSetInfo& set, const TSlotIndex& slot, int kind,
       break;
     case TRuleStep::Celebration:
       if (const TCelebrationRef& r = slot.celebration[i]; Matches(r, rules, kind, c))
-        EmitEntry({set, kind, c.date, first, merge, emList | emCalendar, &rules.celebration[r.rule], nullptr, merges},
+        EmitEntry({set, kind, c.date, first, merge, emList | emCalendar, &rules.celebration[r.rule], nullptr,
+                   merges},
                   slot.Entry(r.entry), out);
       break;
     case TRuleStep::Key:

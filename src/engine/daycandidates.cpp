@@ -15,7 +15,9 @@ namespace {
 class TCollector {
 public:
   TCollector(const TYearContexts& year, std::vector<std::pair<std::uint32_t, TDayCandidates::TCode>>& found)
-      : m_year(year), m_found(found), m_days(year.DayCount())
+      : m_year(year)
+      , m_found(found)
+      , m_days(year.DayCount())
   {
     int start = 0;
     for (int month = 1; month <= 12; ++month) {
@@ -27,7 +29,10 @@ public:
 
   [[nodiscard]] int Days() const noexcept { return m_days; }
   [[nodiscard]] int MonthStart(int month) const noexcept { return m_monthStart[month]; }
-  [[nodiscard]] int MonthLength(int month) const noexcept { return m_monthStart[month + 1] - m_monthStart[month]; }
+  [[nodiscard]] int MonthLength(int month) const noexcept
+  {
+    return m_monthStart[month + 1] - m_monthStart[month];
+  }
 
   /// The day index of a serial when it is a whole day of the year; -1 else.
   [[nodiscard]] int IndexOf(TDateTime date) const noexcept
@@ -50,12 +55,12 @@ public:
     return offset < 0 ? -1 : offset >= m_days - 1 ? m_days - 1 : static_cast<int>(offset);
   }
 
-  template <class Test>
-  void Add(int day, TRuleStep step, std::size_t index, const Test& mayMatch)
+  template <class Test> void Add(int day, TRuleStep step, std::size_t index, const Test& mayMatch)
   {
     if (day < 0 || day >= m_days || !mayMatch(m_year.Day(day)))
       return;
-    Append(day, step == TRuleStep::WeekdayOfMonth ? kWeekdayOfMonthPart : kRestPart, TDayCandidates::Code(step, index));
+    Append(day, step == TRuleStep::WeekdayOfMonth ? kWeekdayOfMonthPart : kRestPart,
+           TDayCandidates::Code(step, index));
   }
   /// A key-only entry found for `day` in `part` (kLeadPart or kKeysPart).
   void AddKey(int day, std::size_t part, int entry)
@@ -92,8 +97,9 @@ public:
 private:
   void Append(int day, std::size_t part, TDayCandidates::TCode code)
   {
-    m_found.emplace_back(static_cast<std::uint32_t>(TDayCandidates::kPartsPerDay * static_cast<std::size_t>(day) + part),
-                         code);
+    m_found.emplace_back(
+        static_cast<std::uint32_t>(TDayCandidates::kPartsPerDay * static_cast<std::size_t>(day) + part),
+        code);
   }
 
   const TYearContexts& m_year;
@@ -125,7 +131,8 @@ void CollectRecurring(const TSlotIndex& slot, const TYearContexts& year, TCollec
     constexpr auto step = TRuleStep::Recurring;
     if (ref.requiredDay != 0) {
       for (int month = 1; month <= 12; ++month)
-        if ((ref.requiredMonth == 0 || ref.requiredMonth == month) && ref.requiredDay <= out.MonthLength(month)) {
+        if ((ref.requiredMonth == 0 || ref.requiredMonth == month) &&
+            ref.requiredDay <= out.MonthLength(month)) {
           const int day = out.MonthStart(month) + ref.requiredDay - 1;
           if (day >= from && day <= to)
             out.Add(day, step, i, test);
@@ -208,8 +215,8 @@ void CollectRelative(const TSlotIndex& slot, const TYearContexts& year, TCollect
     if (!ref.meetsCondition)
       out.Add(out.IndexOf(ref.base), step, i, test);
     else if (ref.targetYear == year.Year() && ref.targetMonth >= 1 && ref.targetMonth <= 12)
-      out.AddWeekday(out.MonthStart(ref.targetMonth), out.MonthStart(ref.targetMonth + 1) - 1, ref.targetWeekday,
-                     step, i, test);
+      out.AddWeekday(out.MonthStart(ref.targetMonth), out.MonthStart(ref.targetMonth + 1) - 1,
+                     ref.targetWeekday, step, i, test);
   }
 }
 
@@ -233,8 +240,9 @@ void CollectKeys(const TSlotIndex& slot, const TYearContexts& year, bool notes, 
   if (keys.Empty())
     return;
   const auto dayOfMonth = [&out](int month, int day) {
-    return month >= 1 && month <= 12 && day >= 1 && day <= out.MonthLength(month) ? out.MonthStart(month) + day - 1
-                                                                                    : -1;
+    return month >= 1 && month <= 12 && day >= 1 && day <= out.MonthLength(month)
+               ? out.MonthStart(month) + day - 1
+               : -1;
   };
   if (notes) {
     keys.Table(TKeyForm::Note).ForEach([&](int code, int entry) {

@@ -62,8 +62,7 @@ public:
   }
 
   /// Calls f(code, entry) for every code, in no particular order.
-  template <class F>
-  void ForEach(const F& f) const
+  template <class F> void ForEach(const F& f) const
   {
     for (std::size_t i = 0; i < m_dense.size(); ++i)
       if (m_dense[i] >= 0)

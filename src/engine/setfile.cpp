@@ -391,8 +391,8 @@ bool MakeMovableRecords(const TMovableKey& k, int year, TSetRules& rules)
   return true;
 }
 
-void ParseSectionRules(const TIniFile& ini, int kind, int displayedYear, TSetRules& rules, const TSetProblemSink& sink,
-                       std::vector<TMovableKey>* movableKeys)
+void ParseSectionRules(const TIniFile& ini, int kind, int displayedYear, TSetRules& rules,
+                       const TSetProblemSink& sink, std::vector<TMovableKey>* movableKeys)
 {
   const QString section = QString::fromLatin1(KindInfo(kind).section);
   QSet<QString> seen;

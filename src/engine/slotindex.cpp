@@ -195,8 +195,9 @@ void TSlotIndex::BuildRules(const TSetRules& rules, int kind)
     if (r.unit == 0)
       ref.dayPeriod = r.period;
     ref.kind = r.kind;
-    ref.exact = (r.unit == 0 && r.start == std::floor(r.start)) ||
-                (r.period == 1 && (r.unit == 1 || ((r.unit == 2 || r.unit == 3) && !r.startIsWeekdayOfMonth)));
+    ref.exact =
+        (r.unit == 0 && r.start == std::floor(r.start)) ||
+        (r.period == 1 && (r.unit == 1 || ((r.unit == 2 || r.unit == 3) && !r.startIsWeekdayOfMonth)));
     if (r.unit == 1)
       ref.weekdays = r.weekdayMask;
     // A monthly or yearly rule on a weekday of the month occurs on that weekday only.
@@ -240,16 +241,17 @@ void TSlotIndex::BuildMovableRules(const TSetRules& rules, int kind)
     const TMovableDoubleDateInfo& r = rules.movableDouble[i];
     if (r.kind != kind)
       continue;
-    movableDouble.push_back({static_cast<std::uint32_t>(i),
-                             FindMovableKey(r.key),
-                             {r.base, MovedDate(r.base, r.conditionFirst, r.conditionLast, r.target, r.direction),
-                              MovedDate(r.base, r.conditionFirst2, r.conditionLast2, r.target2, r.direction2)}});
+    movableDouble.push_back(
+        {static_cast<std::uint32_t>(i),
+         FindMovableKey(r.key),
+         {r.base, MovedDate(r.base, r.conditionFirst, r.conditionLast, r.target, r.direction),
+          MovedDate(r.base, r.conditionFirst2, r.conditionLast2, r.target2, r.direction2)}});
   }
   for (std::size_t i = 0; i < rules.movableRelative.size(); ++i) {
     const TMovableRelativeDateInfo& r = rules.movableRelative[i];
     if (r.kind == kind)
-      movableRelative.push_back({static_cast<std::uint32_t>(i), FindMovableKey(r.key), r.baseMeetsCondition, r.base,
-                                 r.targetYear, r.targetMonth, r.targetWeekday});
+      movableRelative.push_back({static_cast<std::uint32_t>(i), FindMovableKey(r.key), r.baseMeetsCondition,
+                                 r.base, r.targetYear, r.targetMonth, r.targetWeekday});
   }
 }
 

@@ -175,7 +175,8 @@ private:
 [[nodiscard]] inline bool MayMatch(const TRecurringRef& ref, const TDateContext& c) noexcept
 {
   return c.date >= ref.first && c.date <= ref.last && (ref.requiredDay == 0 || ref.requiredDay == c.day) &&
-         (ref.requiredMonth == 0 || ref.requiredMonth == c.month) && ((ref.weekdays >> (c.weekday - 1)) & 1) != 0 &&
+         (ref.requiredMonth == 0 || ref.requiredMonth == c.month) &&
+         ((ref.weekdays >> (c.weekday - 1)) & 1) != 0 &&
          (ref.dayPeriod == 0 || (c.serial - DayNumber(ref.first)) % ref.dayPeriod == 0);
 }
 
@@ -200,7 +201,8 @@ private:
 /// Movable single rules look at their first two candidates, double rules at all three.
 [[nodiscard]] inline bool MayMatch(const TMovableRef& ref, const TDateContext& c, bool isDouble) noexcept
 {
-  return c.date == ref.candidates[0] || c.date == ref.candidates[1] || (isDouble && c.date == ref.candidates[2]);
+  return c.date == ref.candidates[0] || c.date == ref.candidates[1] ||
+         (isDouble && c.date == ref.candidates[2]);
 }
 
 [[nodiscard]] inline int Matches(const TMovableRef& ref, const TMovableSingleDateInfo& rule, int kind,

@@ -36,7 +36,8 @@ public:
     const int serial = DayNumber(date);
     const int index = serial - m_firstSerial;
     // The usual case first: a whole day of the table's year.
-    if (index >= 0 && index < DayCount() && firstWeekday == m_firstWeekday && static_cast<TDateTime>(serial) == date)
+    if (index >= 0 && index < DayCount() && firstWeekday == m_firstWeekday &&
+        static_cast<TDateTime>(serial) == date)
       return &m_days[static_cast<std::size_t>(index)];
     return FindElsewhere(date, firstWeekday);
   }

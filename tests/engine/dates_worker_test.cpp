@@ -16,9 +16,9 @@ std::unique_ptr<TDates> EvalDates()
   TEngineSettings settings;
   settings.displayedYear = 2016;
   settings.today = kToday;
-  auto dates = std::make_unique<TDates>(
-      settings, TCatalogueSource{QStringLiteral(ORVANTA_TEST_DATA "/engine/eval"),
-                                 [](TSetType, const QString&) { return true; }});
+  auto dates =
+      std::make_unique<TDates>(settings, TCatalogueSource{QStringLiteral(ORVANTA_TEST_DATA "/engine/eval"),
+                                                          [](TSetType, const QString&) { return true; }});
   dates->Rescan(true, false);
   return dates;
 }

@@ -42,7 +42,8 @@ TSetRules RandomRules(unsigned seed, int year)
   for (int i = 0; i < 80; ++i) {
     TRecurringDateInfo r;
     r.kind = i % 9 == 0 ? kKind + 1 : kKind; // records of the other section are not indexed
-    r.start = pick(0, 3) == 0 ? dateNear(year) : EncodeDate(pickYear(year - 30, year + 1), pick(1, 12), pick(1, 28));
+    r.start = pick(0, 3) == 0 ? dateNear(year)
+                              : EncodeDate(pickYear(year - 30, year + 1), pick(1, 12), pick(1, 28));
     r.unit = pick(0, 4);
     r.period = pick(0, 40);
     r.startIsWeekdayOfMonth = pick(0, 1) == 1;
@@ -97,7 +98,9 @@ TSetRules RandomRules(unsigned seed, int year)
   for (int i = 0; i < 40; ++i) {
     TCelebrationDateInfo r;
     r.kind = kKind;
-    r.date = i % 8 == 0 ? EncodeDate(2000, 2, 29) : EncodeDate(pickYear(std::min(1900, year), year + 1), pick(1, 12), pick(1, 31) % 28 + 1);
+    r.date = i % 8 == 0
+                 ? EncodeDate(2000, 2, 29)
+                 : EncodeDate(pickYear(std::min(1900, year), year + 1), pick(1, 12), pick(1, 31) % 28 + 1);
     rules.celebration.push_back(r);
   }
   return rules;
@@ -153,7 +156,8 @@ TEST(DayCandidates, EachDayListsExactlyTheRecordsTheFullScanWouldTestInScanOrder
       std::size_t listed = 0;
       for (int i = 0; i < table.DayCount(); ++i) {
         const auto [before, after] = Expected(slot, table.Day(i));
-        ASSERT_EQ(Listed(candidates.WeekdayOfMonth(i)), before) << "year " << year << " seed " << seed << " day " << i;
+        ASSERT_EQ(Listed(candidates.WeekdayOfMonth(i)), before)
+            << "year " << year << " seed " << seed << " day " << i;
         ASSERT_EQ(Listed(candidates.Rest(i)), after) << "year " << year << " seed " << seed << " day " << i;
         listed += before.size() + after.size();
       }
@@ -179,7 +183,8 @@ TEST(DayCandidates, MovableRecordsAreListedOnBaseAndMovedDatesOnly)
   const TDayCandidates& candidates = slot.CandidatesOf(table);
   const TCode code = TDayCandidates::Code(TRuleStep::MovableSingle, 0);
   for (int i = 0; i < table.DayCount(); ++i)
-    EXPECT_EQ(Listed(candidates.Rest(i)), i <= 1 ? std::vector<TCode>{code} : std::vector<TCode>{}) << "day " << i;
+    EXPECT_EQ(Listed(candidates.Rest(i)), i <= 1 ? std::vector<TCode>{code} : std::vector<TCode>{})
+        << "day " << i;
 
   // New bases for another displayed year: the lists are made again, not kept.
   rules.movableSingle[0].base = EncodeDate(2017, 12, 31);
@@ -222,7 +227,6 @@ TEST(DayCandidates, WeekdayOfMonthRecordsComeBeforeTheKeyLookupsAndKeepFileOrder
   EXPECT_TRUE(candidates.Rest(3).empty());
 }
 
-
 /// A section whose keys are of every key-only form, several of each, with
 /// spellings a date never builds ("1.05", "ROE.+1") and far Easter offsets.
 QStringList KeyOnlyKeys()
@@ -233,7 +237,8 @@ QStringList KeyOnlyKeys()
       keys << QStringLiteral("%1.%2").arg(day, 2, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'));
   for (int offset : {-400, -300, -49, -7, -1, 0, 1, 39, 49, 50, 250, 340})
     keys << QStringLiteral("ROE.%1").arg(offset) << QStringLiteral("rce.%1").arg(offset);
-  for (const char* date : {"01.01", "25.12", "29.02", "31.12", "19.12", "14.01", "28.02", "01.03", "13.03", "31.10"})
+  for (const char* date :
+       {"01.01", "25.12", "29.02", "31.12", "19.12", "14.01", "28.02", "01.03", "13.03", "31.10"})
     keys << QStringLiteral("JCD.") + QLatin1String(date);
   for (int weekday = 1; weekday <= 7; ++weekday)
     for (int day : {1, 13, 29, 31})
@@ -243,7 +248,8 @@ QStringList KeyOnlyKeys()
   for (int year : {1, 1900, 2000, 2016, 2100, 9999})
     for (const char* dayMonth : {"01.01", "29.02", "31.12", "15.06"})
       keys << QLatin1String(dayMonth) + QStringLiteral(".%1").arg(year, 4, 10, QLatin1Char('0'));
-  keys << QStringLiteral("1.05") << QStringLiteral("ROE.+1") << QStringLiteral("PD.0") << QStringLiteral("31.13");
+  keys << QStringLiteral("1.05") << QStringLiteral("ROE.+1") << QStringLiteral("PD.0")
+       << QStringLiteral("31.13");
   return keys;
 }
 

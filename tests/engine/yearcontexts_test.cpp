@@ -30,7 +30,8 @@ TEST(YearContexts, FullWeekShiftsFollowTheFirstWeekday)
     for (int f = 1; f <= 7; ++f) {
       table.Prepare(year, f);
       for (int i = 0; i < table.DayCount(); ++i)
-        ASSERT_EQ(table.Day(i), MakeDateContext(EncodeDate(year, 1, 1) + i, f)) << year << " day " << i << " F " << f;
+        ASSERT_EQ(table.Day(i), MakeDateContext(EncodeDate(year, 1, 1) + i, f))
+            << year << " day " << i << " F " << f;
     }
 }
 
