@@ -278,7 +278,11 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
         TSlotIndex* slot = SlotOf(set, kind);
         if (!slot || slot->Empty())
           continue;
-        RuleScan(set, *slot, kind, c, first, out, merge ? &merges : nullptr, candidatesOf(*slot));
+        // Most sections have nothing on most days.
+        const TDayCandidates* candidates = candidatesOf(*slot);
+        if (candidates && candidates->All(c.dayOfYear - 1).empty())
+          continue;
+        RuleScan(set, *slot, kind, c, first, out, merge ? &merges : nullptr, candidates);
       }
       break;
     }
