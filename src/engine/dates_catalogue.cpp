@@ -1,5 +1,7 @@
 #include "engine/dates.h"
 
+#include "engine/internedtexts.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,7 +19,7 @@ void ReadHeader(TDateSetInfo& set)
   set.name = set.ini->ReadString(info, u"Name");
   set.lang = set.ini->ReadString(info, u"Lang");
   set.country = set.ini->ReadString(info, u"Country");
-  set.countryList = QStringList{set.country};
+  set.countryList = InternedList(set.country);
 }
 
 } // namespace

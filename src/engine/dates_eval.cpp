@@ -112,12 +112,10 @@ void TDates::Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventReco
     record.dayType = m_settings.DayTypeFlag(e.kind);
     record.sources.push_back(&e.set);
     if (e.merge && !e.set.country.isEmpty()) {
-      // The set's shared one-name list when it is current, so most occurrences
-      // allocate no list of their own. It shares the country's text unless the
-      // country was changed since.
-      const bool shared =
-          e.set.countryList.size() == 1 && (e.set.countryList.front().isSharedWith(e.set.country) ||
-                                            e.set.countryList.front() == e.set.country);
+      // The set's pooled one-name list when it is current, so most occurrences
+      // allocate no list of their own and copy it without a reference count. It
+      // no longer fits when the country was changed since it was made.
+      const bool shared = e.set.countryList.size() == 1 && e.set.countryList.front() == e.set.country;
       record.countries = shared ? e.set.countryList : QStringList{e.set.country};
     }
     record.mode = e.mode;

@@ -1,5 +1,6 @@
 #include "engine/slotindex.h"
 
+#include "engine/internedtexts.h"
 #include "engine/occurrencemerge.h"
 #include "engine/setfile.h"
 
@@ -129,15 +130,14 @@ void TSlotIndex::BuildEntries(const TIniFile& ini, QStringView section, const QS
     folded.push_back(key.toCaseFolded());
     // The key list holds each folded key once; the first entry of a key wins.
     m_byFoldedKey.insert(folded.back(), static_cast<int>(m_entries.size()));
-    // Every occurrence shares an entry's texts and key, so evaluation touches their
-    // headers for each one. Copies made one after the other keep an entry's
-    // strings side by side in memory instead of wherever reading the file left them.
+    // Every occurrence copies an entry's text and key: pooled, those copies cost
+    // no reference count.
     QStringList texts;
     texts.reserve(split.size());
     for (const QString& text : split)
-      texts.append(QString(text.constData(), text.size()));
+      texts.append(InternedText(text));
     TSetEntry entry;
-    entry.key = QString(key.constData(), key.size());
+    entry.key = InternedText(key);
     if (!texts.isEmpty()) {
       entry.firstText = texts.front();
       entry.firstMergeHash = mergeHashes.front();
