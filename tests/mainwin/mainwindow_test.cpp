@@ -14,6 +14,7 @@
 #include "settings/language.h"
 #include "settings/languagelist.h"
 #include "views/calendargrid.h"
+#include "views/calendarhint.h"
 
 #include <QLabel>
 #include <QDir>
@@ -370,6 +371,34 @@ TEST_F(MainWindowTest, FirstShowFollowsTheStartPosition)
   window.Settings().Program().SetStartPosition(2);
   ASSERT_TRUE(ShowAndWait(&window));
   EXPECT_TRUE(window.isMaximized());
+}
+
+TEST_F(MainWindowTest, DayHintAndDatesListShowTheSetsOfTheSelection)
+{
+  ASSERT_TRUE(QDir().mkpath(ProgramFolder() + QStringLiteral("/Dates")));
+  WriteBytes(ProgramFolder() + QStringLiteral("/Dates/Test.cdt"),
+             "\xEF\xBB\xBF[DatesInfo]\r\nEncoding=UTF-8\r\nName=Test\r\nLang=English\r\nCountry=Testland\r\n"
+             "[National]\r\n01.01=New Year's Day\r\n[Other]\r\n01.01=First day\r\n");
+  PutIni("[State]\r\nFirstRun=0\r\n[CommonDatesSelected]\r\nTest.cdt=1\r\n");
+  TfmMain& window = OpenShown();
+  ASSERT_NE(window.EventsGrid(), nullptr);
+  // 1 January's two events, then today.
+  ASSERT_EQ(window.EventsGrid()->EventRowCount(), 3);
+  EXPECT_EQ(window.EventsGrid()->RowText(0), "New Year's Day");
+  EXPECT_EQ(window.EventsGrid()->RowDate(2), EncodeDate(2024, 3, 5));
+
+  // Resting on 1 January shows the day's hint window with both events.
+  const auto pos = window.CalendarGrid()->PositionOfDate(EncodeDate(2024, 1, 1));
+  ASSERT_TRUE(pos.has_value());
+  QWidget* viewport = window.dgrCalendarGrid().viewport();
+  const QPoint at = window.dgrCalendarGrid().CellRect(pos->col, pos->row).center();
+  MouseMove(viewport, at, Qt::NoButton);
+  QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+  QApplication::sendEvent(viewport, &help);
+  auto* hint = window.dgrCalendarGrid().findChild<TCalendarHintWindow*>();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->isVisible());
+  EXPECT_EQ(hint->Info().events.size(), 2U);
 }
 
 TEST_F(MainWindowTest, LongComputationShowsProgressAndUnlocksAfterwards)
