@@ -18,7 +18,9 @@ void ReadHeader(TDateSetInfo& set)
   const QString info = QString::fromUtf16(kInfoSection);
   set.name = set.ini->ReadString(info, u"Name");
   set.lang = set.ini->ReadString(info, u"Lang");
-  set.country = set.ini->ReadString(info, u"Country");
+  // Pooled like the list made of it, so that an occurrence finds the list current
+  // by comparing addresses.
+  set.country = InternedText(set.ini->ReadString(info, u"Country"));
   set.countryList = InternedList(set.country);
 }
 

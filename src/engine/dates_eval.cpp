@@ -115,7 +115,10 @@ void TDates::Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventReco
       // The set's pooled one-name list when it is current, so most occurrences
       // allocate no list of their own and copy it without a reference count. It
       // no longer fits when the country was changed since it was made.
-      const bool shared = e.set.countryList.size() == 1 && e.set.countryList.front() == e.set.country;
+      const bool shared = e.set.countryList.size() == 1 &&
+                          ((e.set.countryList.front().constData() == e.set.country.constData() &&
+                            e.set.countryList.front().size() == e.set.country.size()) ||
+                           e.set.countryList.front() == e.set.country);
       record.countries = shared ? e.set.countryList : QStringList{e.set.country};
     }
     record.mode = e.mode;
@@ -239,86 +242,118 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
   // lists of the year; any other serial walks every record.
   const TDateContext* known = year.Find(date, s.firstWeekday);
   const TDateContext c = known ? *known : MakeDateContext(date, s.firstWeekday);
-  const auto candidatesOf = [&](TSlotIndex& slot) { return known ? &slot.CandidatesOf(year) : nullptr; };
   const std::size_t first = out.size();
   // Kept per thread so that its tables keep their room from one date to the next.
   thread_local TMergeIndex merges(0, &IsCommonDayType);
   merges.Reset(first);
-  std::bitset<kRuleKindCount> done;
 
-  for (int kind : s.commonPriority) {
-    // A hand-edited priority list may repeat a kind or hold a number of no kind.
-    if (kind < 0 || kind >= kRuleKindCount || done.test(static_cast<std::size_t>(kind)))
-      continue;
-    done.set(static_cast<std::size_t>(kind));
+  const auto enabled = [&s](int kind) {
     const auto k = static_cast<std::size_t>(kind);
-    if (!s.list.test(k) && !s.format.test(k) && !s.marker.test(k) && kind != ekPlugin)
-      continue;
-    switch (kind) {
-    case ekCurrentDate:
-      if (date == s.today) {
-        TEventRecord today;
-        today.text = s.texts.names.today;
-        today.dayType = s.DayTypeFlag(ekCurrentDate);
-        out.push_back(std::move(today));
-      }
-      break;
-    case ekPublicHoliday:
-    case ekReligiousHoliday:
-    case ekOtherDate:
-    case ekPersonalEvent:
-    case ekExtended: {
-      const TSetType type = *KindInfo(kind).setType;
-      const bool merge = type == TSetType::Common;
-      for (auto& [name, set] : Catalogue(type)) {
-        if (!set.selected)
+    return s.list.test(k) || s.format.test(k) || s.marker.test(k) || kind == ekPlugin;
+  };
+  // The sections that list anything for the date, by kind, in catalogue order,
+  // found in one walk over each catalogue. Most sections have nothing on most
+  // days, and a walk per kind over the sets cost more than evaluating the few
+  // sections that have something.
+  struct TDaySection {
+    const TDateSetInfo* set;
+    const TSlotIndex* slot;
+    const TDayCandidates* candidates; // null: every record and key form is tested
+  };
+  thread_local std::array<std::vector<TDaySection>, kRuleKindCount> sections;
+  bool anySection = false;
+  for (const TSetType type : {TSetType::Common, TSetType::Personal, TSetType::Extended}) {
+    for (auto& [name, set] : Catalogue(type)) {
+      if (!set.selected)
+        continue;
+      for (int slotNumber = 0; slotNumber < SlotCount(type); ++slotNumber) {
+        const int kind = KindOfSlot(type, slotNumber);
+        if (!enabled(kind))
           continue;
         TSlotIndex* slot = SlotOf(set, kind);
         if (!slot || slot->Empty())
           continue;
-        // Most sections have nothing on most days.
-        const TDayCandidates* candidates = candidatesOf(*slot);
+        // Whole days of years 1..9999 take their records from the section's
+        // candidate lists of the year; any other serial walks every record.
+        const TDayCandidates* candidates = known ? &slot->CandidatesOf(year) : nullptr;
         if (candidates && candidates->All(c.dayOfYear - 1).empty())
           continue;
-        RuleScan(set, *slot, kind, c, first, out, merge ? &merges : nullptr, candidates);
+        auto& listed = sections[static_cast<std::size_t>(kind)];
+        if (!anySection)
+          for (auto& list : sections)
+            list.clear();
+        anySection = true;
+        listed.push_back({&set, slot, candidates});
       }
-      break;
     }
-    case ekNote:
-      for (auto& [name, set] : Catalogue(TSetType::Personal)) {
-        if (!set.selected)
-          continue;
-        TSlotIndex* slot = SlotOf(set, ekNote);
-        if (!slot || slot->Empty())
-          continue;
-        const TEmit plain{set, ekNote, date, first, false};
-        // Notes read their dated keys and recurring records only.
-        const auto recurring = [&](std::size_t i) {
-          if (const TRecurringRef& r = slot->recurring[i]; Matches(r, set.rules, ekNote, c))
-            EmitEntry(plain, slot->Entry(r.entry), out);
-        };
-        if (const TDayCandidates* candidates = candidatesOf(*slot)) {
-          // The lead part holds the dated key; the notes' lists have no other keys.
-          for (const TDayCandidates::TCode code : candidates->All(c.dayOfYear - 1)) {
-            const std::size_t i = TDayCandidates::IndexOf(code);
-            if (TDayCandidates::StepOf(code) == TRuleStep::Key)
-              EmitEntry(plain, slot->Entry(static_cast<int>(i)), out);
-            else if (TDayCandidates::StepOf(code) == TRuleStep::Recurring)
+  }
+
+  // A date with nothing listed, not today and without plug-ins has no occurrence
+  // of any kind but the weekend moves below.
+  if (anySection || date == s.today || m_plugins) {
+    const std::vector<TDaySection> none;
+    std::bitset<kRuleKindCount> done;
+    for (int kind : s.commonPriority) {
+      // A hand-edited priority list may repeat a kind or hold a number of no kind.
+      if (kind < 0 || kind >= kRuleKindCount || done.test(static_cast<std::size_t>(kind)))
+        continue;
+      done.set(static_cast<std::size_t>(kind));
+      if (!enabled(kind))
+        continue;
+      const std::vector<TDaySection>& listed = anySection ? sections[static_cast<std::size_t>(kind)] : none;
+      switch (kind) {
+      case ekCurrentDate:
+        if (date == s.today) {
+          TEventRecord today;
+          today.text = s.texts.names.today;
+          today.dayType = s.DayTypeFlag(ekCurrentDate);
+          out.push_back(std::move(today));
+        }
+        break;
+      case ekPublicHoliday:
+      case ekReligiousHoliday:
+      case ekOtherDate:
+      case ekPersonalEvent:
+      case ekExtended: {
+        const bool merge = *KindInfo(kind).setType == TSetType::Common;
+        for (const TDaySection& section : listed)
+          RuleScan(*section.set, *section.slot, kind, c, first, out, merge ? &merges : nullptr,
+                   section.candidates);
+        break;
+      }
+      case ekNote:
+        for (const TDaySection& section : listed) {
+          const TDateSetInfo& set = *section.set;
+          const TSlotIndex* slot = section.slot;
+          const TEmit plain{set, ekNote, date, first, false};
+          // Notes read their dated keys and recurring records only.
+          const auto recurring = [&](std::size_t i) {
+            if (const TRecurringRef& r = slot->recurring[i]; Matches(r, set.rules, ekNote, c))
+              EmitEntry(plain, slot->Entry(r.entry), out);
+          };
+          if (const TDayCandidates* candidates = section.candidates) {
+            // The lead part holds the dated key; the notes' lists have no other keys.
+            for (const TDayCandidates::TCode code : candidates->All(c.dayOfYear - 1)) {
+              const std::size_t i = TDayCandidates::IndexOf(code);
+              if (TDayCandidates::StepOf(code) == TRuleStep::Key)
+                EmitEntry(plain, slot->Entry(static_cast<int>(i)), out);
+              else if (TDayCandidates::StepOf(code) == TRuleStep::Recurring)
+                recurring(i);
+            }
+          } else {
+            EmitEntry(plain, slot->Entry(slot->Keys().FindNote(c)), out);
+            for (std::size_t i = 0; i < slot->recurring.size(); ++i)
               recurring(i);
           }
-        } else {
-          EmitEntry(plain, slot->Entry(slot->Keys().FindNote(c)), out);
-          for (std::size_t i = 0; i < slot->recurring.size(); ++i)
-            recurring(i);
         }
+        break;
+      case ekPlugin:
+        if (m_plugins)
+          m_plugins->DateContent(date, emList | emCalendar, out);
+        break;
+      default:
+        break;
       }
-      break;
-    case ekPlugin:
-      if (m_plugins)
-        m_plugins->DateContent(date, emList | emCalendar, out);
-      break;
-    default:
-      break;
     }
   }
 

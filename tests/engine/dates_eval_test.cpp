@@ -209,6 +209,59 @@ TEST_F(DatesEval, PluginDatesAtTheirKindsPlace)
   EXPECT_EQ(TextsOf(D(2016, 5, 1)).size(), 5) << "plug-in content does not depend on the switches";
 }
 
+// Days on which no section lists anything skip the walk over kinds and sets; a
+// day must never be skipped when any selected set has an occurrence on it.
+TEST_F(DatesEval, EveryDayWithAnOccurrenceIsEvaluatedAndNoOtherHasOne)
+{
+  // From the three files: New Year, the leap day (note and birthday), the trip
+  // of 10 to 14 March, Catholic Easter, Holy Saturday and Orthodox Easter with
+  // Labour Day and the picnic, Constitution Day. 7 January has an empty entry.
+  const std::vector<TDateTime> expected = {D(2016, 1, 1),  D(2016, 2, 29), D(2016, 3, 10), D(2016, 3, 11),
+                                           D(2016, 3, 12), D(2016, 3, 13), D(2016, 3, 14), D(2016, 3, 27),
+                                           D(2016, 4, 30), D(2016, 5, 1),  D(2016, 5, 3)};
+  dates->Settings().today = D(2015, 6, 1); // no "today" record in the year swept
+  std::vector<TDateTime> found;
+  for (TDateTime d = D(2016, 1, 1); d <= D(2016, 12, 31); ++d)
+    if (!Events(d).empty())
+      found.push_back(d);
+  EXPECT_EQ(found, expected);
+
+  // The same days again after another year was evaluated in between, and with the
+  // personal set alone.
+  EXPECT_TRUE(Events(D(2017, 3, 12)).empty());
+  EXPECT_EQ(TextsOf(D(2016, 5, 1)), (QStringList{"Labour Day", "Spring Day", "Easter", "Picnic"}));
+  for (const char* name : {"Poland", "Ukraine"})
+    dates->SelectSet(TSetType::Common, dates->Catalogue(TSetType::Common).at(QString::fromLatin1(name)), false);
+  EXPECT_EQ(TextsOf(D(2016, 5, 1)), QStringList{"Picnic"});
+  EXPECT_TRUE(Events(D(2016, 5, 3)).empty()) << "a set unselected since must not be listed";
+  EXPECT_TRUE(Events(D(2016, 1, 1)).empty());
+}
+
+TEST_F(DatesEval, QuietDaysStillHaveTodayPlugInsAndWeekendMoves)
+{
+  const TDateTime quiet = D(2016, 8, 3);
+  ASSERT_TRUE(Events(quiet).empty());
+
+  dates->Settings().today = quiet;
+  const auto today = Events(quiet);
+  ASSERT_EQ(today.size(), 1u);
+  EXPECT_EQ(today[0].dayType, 16);
+
+  dates->Settings().today = D(2016, 3, 12);
+  FakePlugins plugins;
+  dates->SetPluginDates(&plugins);
+  EXPECT_EQ(TextsOf(quiet), QStringList{"Full moon"});
+  EXPECT_EQ(plugins.asked, std::vector<TDateTime>{quiet});
+  dates->SetPluginDates(nullptr);
+
+  // Saturday 6 August becomes a working day for Wednesday 3 August.
+  dates->Settings().weekendMoves = {{D(2016, 8, 6), quiet}};
+  const auto moved = Events(quiet);
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0].dayType, 2);
+  EXPECT_EQ(Events(D(2016, 8, 6)).size(), 1u);
+}
+
 TEST_F(DatesEval, DayFlags)
 {
   struct TCase {
