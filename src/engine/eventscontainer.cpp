@@ -88,27 +88,48 @@ int TEventsContainer::ApplyAndRun(std::vector<TRequest> requests)
   try {
     return ApplyAndRunBusy(std::move(requests));
   } catch (...) {
-    m_busy.store(false); // an evaluator failure must not leave the container busy for ever
+    ReleaseBusy(); // an evaluator failure must not leave the container busy for ever
     throw;
   }
 }
 
 int TEventsContainer::ApplyAndRunBusy(std::vector<TRequest> requests)
 {
-  for (TRequest& request : requests)
+  for (TRequest& request : requests) {
+    // Recomputing everything drops every current range; what they hold is reused.
+    if (request.mode == TComputeMode::RecomputeAll)
+      for (TDateRange& range : m_ranges)
+        KeepForReuse(range);
     ApplyRequest(m_ranges, request.mode, std::move(request.ranges));
+  }
   // A range left marked by a cancelled computation is redone by the next one.
   const bool anyMarked =
       std::any_of(m_ranges.begin(), m_ranges.end(), [](const TDateRange& r) { return r.needsComputing; });
   if (!anyMarked) {
-    m_busy.store(false);
+    ReleaseBusy();
     return 0;
   }
   return Run(requests.back().today);
 }
 
+void TEventsContainer::ReleaseBusy()
+{
+  // Before busy is cleared: the next computation may start on another thread.
+  m_spareDays.clear();
+  m_busy.store(false);
+}
+
+void TEventsContainer::KeepForReuse(TDateRange& range)
+{
+  m_spareDays.reserve(m_spareDays.size() + range.events.size());
+  while (!range.events.empty())
+    m_spareDays.push_back(range.events.extract(range.events.begin()));
+}
+
 int TEventsContainer::Run(TDateTime today)
 {
+  std::size_t nextSpare = 0; // the first of m_spareDays not used yet
+
   m_goOn.store(true);
   const auto start = std::chrono::steady_clock::now();
   const auto progressDelay = std::chrono::milliseconds(m_progressDelay.load());
@@ -127,36 +148,56 @@ int TEventsContainer::Run(TDateTime today)
     if (!range.needsComputing)
       continue;
     // A marked range is computed whole, so what a cancelled run stored is redone, not kept stale.
-    range.events.clear();
+    KeepForReuse(range);
     for (int day = DayNumber(range.first); day <= DayNumber(range.last); ++day) {
       if (!m_goOn.load() || m_stopping.load()) {
         if (m_progress)
           m_progress(0, true);
-        m_busy.store(false);
+        ReleaseBusy();
         return -1;
       }
-      scratch.clear();
       const auto date = static_cast<TDateTime>(day);
-      m_dates->EventsOfDate(date, scratch);
-      // Days come in order into a range emptied above: each goes at the end.
-      if (const std::size_t count = scratch.size(); count > 0) {
-        // Each day's list starts with room for the busiest day so far, so that it
-        // rarely grows (which moves every record) and is kept as it is. A list
-        // left more than a third empty (and by more than a few records) is not
-        // kept for as long as the range is: its records move into a list of
-        // their own size instead.
-        constexpr std::size_t kFewRecords = 16;
-        busiest = std::max(busiest, count);
-        if (const std::size_t unused = scratch.capacity() - count;
-            unused <= scratch.capacity() / 3 || unused <= kFewRecords) {
-          range.events.insert_or_assign(range.events.end(), date, std::exchange(scratch, {}));
-        } else {
-          range.events.insert_or_assign(range.events.end(), date,
-                                        std::vector<TEventRecord>(std::make_move_iterator(scratch.begin()),
-                                                                  std::make_move_iterator(scratch.end())));
-          scratch = {};
+      // A list left more than a third empty (and by more than a few records) is
+      // not kept for as long as the range is: its records move into a list of
+      // their own size instead.
+      constexpr std::size_t kFewRecords = 16;
+      const auto fits = [](const std::vector<TEventRecord>& list) {
+        const std::size_t unused = list.capacity() - list.size();
+        return unused <= list.capacity() / 3 || unused <= kFewRecords;
+      };
+      if (nextSpare < m_spareDays.size()) {
+        // A day of the replaced ranges, list and map node, holds this one. When
+        // the same days are computed again, each list has the room it needs.
+        TDayNode& spare = m_spareDays[nextSpare];
+        std::vector<TEventRecord>& list = spare.mapped();
+        list.clear();
+        m_dates->EventsOfDate(date, list);
+        if (const std::size_t count = list.size(); count > 0) {
+          busiest = std::max(busiest, count);
+          if (!fits(list))
+            list = std::vector<TEventRecord>(std::make_move_iterator(list.begin()),
+                                             std::make_move_iterator(list.end()));
+          spare.key() = date;
+          range.events.insert(range.events.end(), std::move(spare));
+          ++nextSpare;
         }
-        scratch.reserve(busiest);
+      } else {
+        scratch.clear();
+        m_dates->EventsOfDate(date, scratch);
+        if (!scratch.empty()) {
+          // Each day's list starts with room for the busiest day so far, so that
+          // it rarely grows (which moves every record) and is kept as it is.
+          busiest = std::max(busiest, scratch.size());
+          if (fits(scratch)) {
+            range.events.insert_or_assign(range.events.end(), date, std::exchange(scratch, {}));
+          } else {
+            range.events.insert_or_assign(range.events.end(), date,
+                                          std::vector<TEventRecord>(std::make_move_iterator(scratch.begin()),
+                                                                    std::make_move_iterator(scratch.end())));
+            scratch = {};
+          }
+          scratch.reserve(busiest);
+        }
       }
       ++done;
       if (!progressStarted && done % kProgressTestEvery == 0 &&
@@ -172,7 +213,7 @@ int TEventsContainer::Run(TDateTime today)
   }
   const auto elapsed =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-  m_busy.store(false);
+  ReleaseBusy();
   return static_cast<int>(elapsed.count());
 }
 

@@ -87,6 +87,11 @@ private:
   int ApplyAndRun(std::vector<TRequest> requests);
   int ApplyAndRunBusy(std::vector<TRequest> requests);
   int Run(TDateTime today);
+  /// Empties `range`, keeping its days' map nodes and lists for the computation
+  /// about to run.
+  void KeepForReuse(TDateRange& range);
+  /// Frees the days kept for reuse that were not used, then clears m_busy.
+  void ReleaseBusy();
   void WorkerLoop(const std::stop_token& stop);
 
   std::atomic<bool> m_busy{false};
@@ -96,6 +101,12 @@ private:
   TContainerSettings m_settings;
   std::vector<TDateRange> m_ranges; // written only by the holder of m_busy
   std::vector<TRequest> m_pending;  // guarded by m_lock
+  // The days of the ranges a computation replaces, with their lists, in date
+  // order: the computation stores its days in them instead of freeing every one
+  // and allocating it again. Written only by the holder of m_busy; empty between
+  // computations.
+  using TDayNode = decltype(TDateRange::events)::node_type;
+  std::vector<TDayNode> m_spareDays;
   std::mutex m_lock;
   std::condition_variable_any m_wake;
   TProgressCallback m_progress;

@@ -315,6 +315,62 @@ TEST_F(EventsContainerTest, RecomputeAllDropsKeptRangesAndReevaluates)
   EXPECT_EQ(container->EventsOf(date)->at(0).text, "new");
 }
 
+// Recomputing stores the new days in the lists and map entries of the replaced
+// ones; nothing of the old days may show through, whatever the counts become.
+TEST_F(EventsContainerTest, RecomputeAllStoresExactlyTheNewOccurrences)
+{
+  const auto texts = [](const std::vector<TEventRecord>& list) {
+    std::vector<QString> out;
+    for (const TEventRecord& e : list)
+      out.push_back(e.text);
+    return out;
+  };
+  const auto stored = [&] {
+    std::map<TDateTime, std::vector<QString>> days;
+    for (const TDateRange& range : container->Ranges())
+      for (const auto& [date, list] : range.events)
+        days[date] = texts(list);
+    return days;
+  };
+  const auto many = [](const char* prefix, int count) {
+    std::vector<TEventRecord> list;
+    for (int i = 0; i < count; ++i)
+      list.push_back(Event(QStringLiteral("%1 %2").arg(QLatin1String(prefix)).arg(i)));
+    return list;
+  };
+  const TDateTime a = EncodeDate(2017, 1, 7), b = EncodeDate(2017, 3, 1), c = EncodeDate(2017, 8, 15),
+                  d = EncodeDate(2017, 12, 31);
+  state->Script(a, many("a", 40)); // a list with room for many, given to a day of one next
+  state->Script(b, many("b", 3));
+  state->Script(c, many("c", 1));
+  Make();
+  container->Compute(2017, 1, TComputeMode::RecomputeAll);
+  ASSERT_EQ(stored().size(), 3u);
+
+  // Fewer, more and other days than before.
+  state->script.clear();
+  state->Script(a, many("A", 1));
+  state->Script(c, many("C", 25));
+  state->Script(d, many("D", 2));
+  EXPECT_GE(container->Compute(2017, 1, TComputeMode::RecomputeAll), 0);
+  EXPECT_EQ(stored(), (std::map<TDateTime, std::vector<QString>>{{a, {"A 0"}},
+                                                                  {c, texts(many("C", 25))},
+                                                                  {d, {"D 0", "D 1"}}}));
+  ASSERT_NE(container->EventsOf(c), nullptr);
+  EXPECT_EQ(container->EventsOf(c)->size(), 25u);
+  EXPECT_EQ(container->EventsOf(b), nullptr) << "a day that lost its occurrences has no entry";
+  for (const TDateRange& range : container->Ranges())
+    for (const auto& [date, list] : range.events)
+      EXPECT_LE(list.capacity() - list.size(), std::max<std::size_t>(16, list.capacity() / 3))
+          << "a reused list much too big for its day is not kept";
+
+  // Another year: none of 2017 stays.
+  state->Script(EncodeDate(2018, 2, 2), many("E", 2));
+  EXPECT_GE(container->Compute(2018, 1, TComputeMode::RecomputeAll), 0);
+  EXPECT_EQ(stored(), (std::map<TDateTime, std::vector<QString>>{{EncodeDate(2018, 2, 2), {"E 0", "E 1"}}}));
+  EXPECT_EQ(Spans(), std::vector{Year(2018)});
+}
+
 TEST_F(EventsContainerTest, ReplaceModeKeepsEqualRangesAndDropsTheOthers)
 {
   Make();
