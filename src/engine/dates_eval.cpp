@@ -10,10 +10,43 @@ namespace orv {
 
 namespace {
 
+/// The day-type flags of the common kinds together. Each kind's flag is a bit of
+/// its own (checked below), so a value is a common kind's flag exactly when it is
+/// one bit of this mask; merging asks this for every occurrence it collects.
+constexpr std::uint16_t kCommonDayTypes = [] {
+  std::uint16_t mask = 0;
+  for (const TKindInfo& info : kKinds)
+    if (info.setType == TSetType::Common)
+      mask |= info.dayTypeFlag;
+  return mask;
+}();
+
+constexpr bool kDayTypeFlagsAreDistinctBits = [] {
+  std::uint16_t seen = 0;
+  for (const TKindInfo& info : kKinds) {
+    const std::uint16_t flag = info.dayTypeFlag;
+    if (flag == 0 || (flag & (flag - 1)) != 0 || (seen & flag) != 0)
+      return false;
+    seen |= flag;
+  }
+  return true;
+}();
+static_assert(kDayTypeFlagsAreDistinctBits);
+
+// The evaluation walks a set's sections by slot number and takes the kind from it.
+static_assert([] {
+  for (const TSetType type : {TSetType::Common, TSetType::Personal, TSetType::Extended})
+    for (int slot = 0; slot < SlotCount(type); ++slot) {
+      const TKindInfo& info = KindInfo(KindOfSlot(type, slot));
+      if (info.setType != type || info.slot != slot || KindOfSlot(type, slot) != KindOfSlot(type, 0) + slot)
+        return false;
+    }
+  return true;
+}());
+
 bool IsCommonDayType(std::uint16_t dayType)
 {
-  const auto kind = KindOfDayTypeFlag(dayType);
-  return kind && KindInfo(*kind).setType == TSetType::Common;
+  return (dayType & (dayType - 1)) == 0 && (dayType & kCommonDayTypes) != 0;
 }
 
 /// The prepared section of `kind` in `set`; null when the set has no such section
@@ -247,46 +280,62 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
   thread_local TMergeIndex merges(0, &IsCommonDayType);
   merges.Reset(first);
 
-  const auto enabled = [&s](int kind) {
-    const auto k = static_cast<std::size_t>(kind);
-    return s.list.test(k) || s.format.test(k) || s.marker.test(k) || kind == ekPlugin;
-  };
+  // The kinds evaluated, as a mask: the plug-in kind always is.
+  const unsigned enabledKinds = static_cast<unsigned>((s.list | s.format | s.marker).to_ulong()) | 1u << ekPlugin;
+  const auto enabled = [enabledKinds](int kind) { return ((enabledKinds >> kind) & 1u) != 0; };
+
   // The sections that list anything for the date, by kind, in catalogue order,
   // found in one walk over each catalogue. Most sections have nothing on most
-  // days, and a walk per kind over the sets cost more than evaluating the few
-  // sections that have something.
+  // days, and this walk is done for every day: it stays small.
   struct TDaySection {
     const TDateSetInfo* set;
     const TSlotIndex* slot;
     const TDayCandidates* candidates; // null: every record and key form is tested
   };
   thread_local std::array<std::vector<TDaySection>, kRuleKindCount> sections;
-  bool anySection = false;
-  for (const TSetType type : {TSetType::Common, TSetType::Personal, TSetType::Extended}) {
+  unsigned listedKinds = 0; // the kinds whose entry of `sections` holds this date's
+  const int dayIndex = known ? known->dayOfYear - 1 : 0;
+  struct TTypeSlots {
+    TSetType type;
+    int firstKind;
+    int slotCount;
+  };
+  static constexpr std::array<TTypeSlots, 3> kTypeSlots{{
+      {TSetType::Common, KindOfSlot(TSetType::Common, 0), SlotCount(TSetType::Common)},
+      {TSetType::Personal, KindOfSlot(TSetType::Personal, 0), SlotCount(TSetType::Personal)},
+      {TSetType::Extended, KindOfSlot(TSetType::Extended, 0), SlotCount(TSetType::Extended)},
+  }};
+  for (const auto& [type, firstKind, slotCount] : kTypeSlots) {
+    // The type's evaluated kinds, by slot number.
+    const unsigned typeKinds = (enabledKinds >> firstKind) & ((1u << slotCount) - 1);
+    if (typeKinds == 0)
+      continue;
     for (auto& [name, set] : Catalogue(type)) {
-      if (!set.selected)
+      // A set of another type in the catalogue has no section of these kinds.
+      if (!set.selected || !set.IsLoaded() || set.type != type)
         continue;
-      for (int slotNumber = 0; slotNumber < SlotCount(type); ++slotNumber) {
-        const int kind = KindOfSlot(type, slotNumber);
-        if (!enabled(kind))
+      for (int slotNumber = 0; slotNumber < slotCount; ++slotNumber) {
+        if (((typeKinds >> slotNumber) & 1u) == 0)
           continue;
-        TSlotIndex* slot = SlotOf(set, kind);
-        if (!slot || slot->Empty())
+        TSlotIndex& slot = set.index[static_cast<std::size_t>(slotNumber)];
+        if (slot.Empty())
           continue;
         // Whole days of years 1..9999 take their records from the section's
         // candidate lists of the year; any other serial walks every record.
-        const TDayCandidates* candidates = known ? &slot->CandidatesOf(year) : nullptr;
-        if (candidates && candidates->All(c.dayOfYear - 1).empty())
+        const TDayCandidates* candidates = known ? &slot.CandidatesOf(year) : nullptr;
+        if (candidates && candidates->All(dayIndex).empty())
           continue;
+        const int kind = firstKind + slotNumber;
         auto& listed = sections[static_cast<std::size_t>(kind)];
-        if (!anySection)
-          for (auto& list : sections)
-            list.clear();
-        anySection = true;
-        listed.push_back({&set, slot, candidates});
+        if (((listedKinds >> kind) & 1u) == 0) {
+          listed.clear();
+          listedKinds |= 1u << kind;
+        }
+        listed.push_back({&set, &slot, candidates});
       }
     }
   }
+  const bool anySection = listedKinds != 0;
 
   // A date with nothing listed, not today and without plug-ins has no occurrence
   // of any kind but the weekend moves below.
@@ -300,7 +349,8 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
       done.set(static_cast<std::size_t>(kind));
       if (!enabled(kind))
         continue;
-      const std::vector<TDaySection>& listed = anySection ? sections[static_cast<std::size_t>(kind)] : none;
+      const std::vector<TDaySection>& listed =
+          ((listedKinds >> kind) & 1u) != 0 ? sections[static_cast<std::size_t>(kind)] : none;
       switch (kind) {
       case ekCurrentDate:
         if (date == s.today) {

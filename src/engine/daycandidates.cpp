@@ -325,8 +325,13 @@ void TDayCandidates::Build(const TSlotIndex& slot, const TYearContexts& year, bo
   m_offsets.assign(parts + 1, 0);
   for (const auto& [part, code] : found)
     ++m_offsets[part + 1];
-  for (std::size_t p = 0; p < parts; ++p)
-    m_offsets[p + 1] += m_offsets[p];
+  // Summed in a register: adding each offset to the one stored just before makes
+  // every step wait for the last store.
+  std::uint32_t sum = 0;
+  for (std::size_t p = 1; p <= parts; ++p) {
+    sum += m_offsets[p];
+    m_offsets[p] = sum;
+  }
   m_codes.resize(found.size());
   thread_local std::vector<std::uint32_t> next;
   next.assign(m_offsets.begin(), m_offsets.end() - 1);
