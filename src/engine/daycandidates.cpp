@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace orv {
 
@@ -320,23 +321,25 @@ void TDayCandidates::Build(const TSlotIndex& slot, const TYearContexts& year, bo
   // key-only forms come in the order a date looks them up.
   CollectKeys(slot, year, notes, out);
 
-  // A stable counting sort by part keeps each day's candidates in scan order.
+  // A stable counting sort by part keeps each day's candidates in scan order:
+  // each part's count, summed into the end of each part, then the pairs placed
+  // from the last one back, which leaves each part's start behind.
   const std::size_t parts = kPartsPerDay * static_cast<std::size_t>(year.DayCount());
-  m_offsets.assign(parts + 1, 0);
+  m_offsets.resize(parts + 1);
+  std::memset(m_offsets.data(), 0, m_offsets.size() * sizeof(std::uint32_t));
   for (const auto& [part, code] : found)
-    ++m_offsets[part + 1];
-  // Summed in a register: adding each offset to the one stored just before makes
+    ++m_offsets[part];
+  // Summed in a register: adding each count to the sum stored just before makes
   // every step wait for the last store.
   std::uint32_t sum = 0;
-  for (std::size_t p = 1; p <= parts; ++p) {
+  for (std::size_t p = 0; p < parts; ++p) {
     sum += m_offsets[p];
     m_offsets[p] = sum;
   }
+  m_offsets[parts] = sum;
   m_codes.resize(found.size());
-  thread_local std::vector<std::uint32_t> next;
-  next.assign(m_offsets.begin(), m_offsets.end() - 1);
-  for (const auto& [part, code] : found)
-    m_codes[next[part]++] = code;
+  for (auto pair = found.rbegin(); pair != found.rend(); ++pair)
+    m_codes[--m_offsets[pair->first]] = pair->second;
   m_year = year.Year();
 }
 

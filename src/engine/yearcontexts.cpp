@@ -18,52 +18,69 @@ void TYearContexts::Prepare(int year, int firstWeekday)
   int weekday = IsoWeekday(serial);
   int julianOffset = 0;
   TYmd julian{};
+  int julianMonthLength = 0; // of julian.month in julian.year
   bool julianKnown = false;
-  std::size_t index = 0;
+  TDateContext* c = m_days.data();
+  int dayOfYear = 1;
   for (int month = 1; month <= 12; ++month) {
     const int daysInMonth = DaysInMonth(year, month);
     const int daysInPrevMonth = month == 1 ? 31 : DaysInMonth(year, month - 1);
     // Week positions of the month's first and last day, for the full-week shifts.
     const int firstPosition = WeekPosition(serial, firstWeekday);
     const int lastPosition = (firstPosition + daysInMonth - 1) % 7;
-    for (int day = 1; day <= daysInMonth; ++day, ++serial, ++index) {
-      TDateContext& c = m_days[index];
-      c.date = serial;
-      c.serial = serial;
-      c.year = year;
-      c.month = month;
-      c.day = day;
-      c.weekday = weekday;
-      c.dayOfYear = static_cast<int>(index) + 1;
-      c.daysInYear = daysInYear;
-      c.daysInPrevYear = daysInPrevYear;
-      c.daysInMonth = daysInMonth;
-      c.daysInPrevMonth = daysInPrevMonth;
-      c.orderFromStart = (day - 1) / 7 + 1;
-      c.orderFromEnd = -((daysInMonth - day) / 7) - 1;
-      c.firstWeekday = firstWeekday;
-      const int position = (firstPosition + day - 1) % 7;
-      c.fullShiftStart = firstPosition != 0 && position >= firstPosition ? 1 : 0;
-      c.fullShiftEnd = lastPosition != 6 && lastPosition >= position ? -1 : 0;
-      c.orthodoxOffset = serial - facts.orthodoxSerial;
-      c.catholicOffset = serial - facts.catholicSerial;
+    // Stepped along with the day instead of divided out for each one.
+    int position = firstPosition; // [0, 6]
+    int orderFromStart = 1;
+    int daysToOrderChange = 7; // days left before the order from the start grows
+    int orderFromEnd = -((daysInMonth - 1) / 7) - 1;
+    int daysToEndOrderChange = (daysInMonth - 1) % 7 + 1; // before it grows towards -1
+    for (int day = 1; day <= daysInMonth; ++day, ++serial, ++c, ++dayOfYear) {
+      c->date = serial;
+      c->serial = serial;
+      c->year = year;
+      c->month = month;
+      c->day = day;
+      c->weekday = weekday;
+      c->dayOfYear = dayOfYear;
+      c->daysInYear = daysInYear;
+      c->daysInPrevYear = daysInPrevYear;
+      c->daysInMonth = daysInMonth;
+      c->daysInPrevMonth = daysInPrevMonth;
+      c->orderFromStart = orderFromStart;
+      c->orderFromEnd = orderFromEnd;
+      c->firstWeekday = firstWeekday;
+      c->fullShiftStart = firstPosition != 0 && position >= firstPosition ? 1 : 0;
+      c->fullShiftEnd = lastPosition != 6 && lastPosition >= position ? -1 : 0;
+      c->orthodoxOffset = serial - facts.orthodoxSerial;
+      c->catholicOffset = serial - facts.catholicSerial;
       // The Julian date moves on with the Gregorian one except where the offset
       // between them grows (1 March of some century years): decoded afresh there.
       const int offset = facts.julianOffset - (serial <= facts.julianEarlyUntil ? 1 : 0);
       if (!julianKnown || offset != julianOffset) {
         julian = DecodeDate(serial - offset);
+        julianMonthLength = DaysInMonth(julian.year, julian.month);
         julianOffset = offset;
         julianKnown = true;
-      } else if (++julian.day > DaysInMonth(julian.year, julian.month)) {
+      } else if (++julian.day > julianMonthLength) {
         julian.day = 1;
         if (++julian.month > 12) {
           julian.month = 1;
           ++julian.year;
         }
+        julianMonthLength = DaysInMonth(julian.year, julian.month);
       }
-      c.julianDay = julian.day;
-      c.julianMonth = julian.month;
+      c->julianDay = julian.day;
+      c->julianMonth = julian.month;
       weekday = weekday == 7 ? 1 : weekday + 1;
+      position = position == 6 ? 0 : position + 1;
+      if (--daysToOrderChange == 0) {
+        ++orderFromStart;
+        daysToOrderChange = 7;
+      }
+      if (--daysToEndOrderChange == 0) {
+        ++orderFromEnd;
+        daysToEndOrderChange = 7;
+      }
     }
   }
 }
