@@ -4,10 +4,6 @@ namespace orv {
 
 namespace {
 
-// Below this many collected common occurrences scanning their hashes is cheaper
-// than a table.
-constexpr std::size_t kTableFrom = 32;
-
 char16_t MergeUnit(QChar c) noexcept
 {
   const char16_t u = c.unicode();
@@ -115,7 +111,7 @@ TEventRecord* TMergeIndex::Find(std::vector<TEventRecord>& out, const QString& t
   return nullptr;
 }
 
-void TMergeIndex::Appended(const std::vector<TEventRecord>& out, std::uint64_t hash)
+void TMergeIndex::AppendedElsewhere(const std::vector<TEventRecord>& out, std::uint64_t hash)
 {
   const std::size_t last = out.size() - 1;
   Sync(out, last);

@@ -58,7 +58,22 @@ public:
   }
 
   /// Tells that out.back() was just appended; `hash` is CaseMergeHash of its text.
-  void Appended(const std::vector<TEventRecord>& out, std::uint64_t hash);
+  void Appended(const std::vector<TEventRecord>& out, std::uint64_t hash)
+  {
+    const std::size_t last = out.size() - 1;
+    // The usual case, inline: every earlier occurrence indexed, no table yet and
+    // none needed, and room for the hash. It is called for nearly every common
+    // occurrence.
+    if (m_indexed == last && m_hashes.size() == last - m_first && m_hashes.size() < m_hashes.capacity() &&
+        m_table.empty() && m_common + 1 < kTableFrom) {
+      const std::uint64_t indexed = m_isCommon(out[last].dayType) ? hash : 0;
+      m_hashes.push_back(indexed);
+      m_common += indexed != 0 ? 1 : 0;
+      m_indexed = out.size();
+      return;
+    }
+    AppendedElsewhere(out, hash);
+  }
   /// The same; `key` as for Find.
   void Appended(const std::vector<TEventRecord>& out, const QString* key)
   {
@@ -66,6 +81,11 @@ public:
   }
 
 private:
+  // Below this many collected common occurrences scanning their hashes is cheaper
+  // than a table.
+  static constexpr std::size_t kTableFrom = 32;
+
+  void AppendedElsewhere(const std::vector<TEventRecord>& out, std::uint64_t hash);
   void Add(std::size_t index, std::uint64_t hash);
   void Sync(const std::vector<TEventRecord>& out, std::size_t end);
   void Rehash(std::size_t capacity);

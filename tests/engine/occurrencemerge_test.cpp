@@ -54,5 +54,48 @@ TEST(MergeIndex, FindsTheFirstEqualTextWithManyOccurrences)
   EXPECT_EQ(fresh.Find(out, QStringLiteral("holiday 7"), nullptr), nullptr);
 }
 
+// Appended takes a short way when nothing else was appended since and no table is
+// needed yet; whatever way each append takes, Find must answer as a scan of every
+// common occurrence would. Mixed kinds, occurrences appended without telling the
+// index (as today's and plug-in ones are), and days long enough for the table.
+TEST(MergeIndex, AnswersAsALinearScanWhicheverWayOccurrencesWereAdded)
+{
+  const auto scan = [](std::vector<TEventRecord>& out, std::size_t first, const QString& text) -> TEventRecord* {
+    for (std::size_t i = first; i < out.size(); ++i)
+      if (AllCommon(out[i].dayType) && out[i].text.compare(text, Qt::CaseInsensitive) == 0)
+        return &out[i];
+    return nullptr;
+  };
+  unsigned seed = 12345;
+  const auto next = [&seed](unsigned bound) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % bound;
+  };
+  TMergeIndex merges(0, &AllCommon);
+  for (int day = 0; day < 200; ++day) {
+    std::vector<TEventRecord> out(next(3)); // what the caller held before the date
+    const std::size_t first = out.size();
+    merges.Reset(first);
+    const unsigned count = day % 10 == 0 ? 100 : next(12); // a few days need the table
+    for (unsigned i = 0; i < count; ++i) {
+      const QString text = QStringLiteral("Day %1").arg(next(40));
+      const QString asked = next(2) != 0 ? text.toUpper() : text;
+      if (next(2) != 0) // else several are appended one after the other
+        ASSERT_EQ(merges.Find(out, asked, CaseMergeHash(asked)), scan(out, first, asked))
+            << "day " << day << " occurrence " << i;
+      TEventRecord r;
+      r.text = text;
+      r.dayType = next(4) == 0 ? 64 : 32;
+      out.push_back(r);
+      if (next(5) != 0) // else the index finds it when it next looks
+        merges.Appended(out, CaseMergeHash(text));
+    }
+    for (int k = 0; k < 40; ++k) {
+      const QString asked = QStringLiteral("DAY %1").arg(k);
+      ASSERT_EQ(merges.Find(out, asked, CaseMergeHash(asked)), scan(out, first, asked)) << "day " << day;
+    }
+  }
+}
+
 } // namespace
 } // namespace orv
