@@ -281,7 +281,8 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
   merges.Reset(first);
 
   // The kinds evaluated, as a mask: the plug-in kind always is.
-  const unsigned enabledKinds = static_cast<unsigned>((s.list | s.format | s.marker).to_ulong()) | 1u << ekPlugin;
+  const unsigned enabledKinds =
+      static_cast<unsigned>((s.list | s.format | s.marker).to_ulong()) | 1u << ekPlugin;
   const auto enabled = [enabledKinds](int kind) { return ((enabledKinds >> kind) & 1u) != 0; };
 
   // The sections that list anything for the date, by kind, in catalogue order,

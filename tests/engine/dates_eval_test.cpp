@@ -231,7 +231,8 @@ TEST_F(DatesEval, EveryDayWithAnOccurrenceIsEvaluatedAndNoOtherHasOne)
   EXPECT_TRUE(Events(D(2017, 3, 12)).empty());
   EXPECT_EQ(TextsOf(D(2016, 5, 1)), (QStringList{"Labour Day", "Spring Day", "Easter", "Picnic"}));
   for (const char* name : {"Poland", "Ukraine"})
-    dates->SelectSet(TSetType::Common, dates->Catalogue(TSetType::Common).at(QString::fromLatin1(name)), false);
+    dates->SelectSet(TSetType::Common, dates->Catalogue(TSetType::Common).at(QString::fromLatin1(name)),
+                     false);
   EXPECT_EQ(TextsOf(D(2016, 5, 1)), QStringList{"Picnic"});
   EXPECT_TRUE(Events(D(2016, 5, 3)).empty()) << "a set unselected since must not be listed";
   EXPECT_TRUE(Events(D(2016, 1, 1)).empty());

@@ -353,9 +353,8 @@ TEST_F(EventsContainerTest, RecomputeAllStoresExactlyTheNewOccurrences)
   state->Script(c, many("C", 25));
   state->Script(d, many("D", 2));
   EXPECT_GE(container->Compute(2017, 1, TComputeMode::RecomputeAll), 0);
-  EXPECT_EQ(stored(), (std::map<TDateTime, std::vector<QString>>{{a, {"A 0"}},
-                                                                  {c, texts(many("C", 25))},
-                                                                  {d, {"D 0", "D 1"}}}));
+  EXPECT_EQ(stored(), (std::map<TDateTime, std::vector<QString>>{
+                          {a, {"A 0"}}, {c, texts(many("C", 25))}, {d, {"D 0", "D 1"}}}));
   ASSERT_NE(container->EventsOf(c), nullptr);
   EXPECT_EQ(container->EventsOf(c)->size(), 25u);
   EXPECT_EQ(container->EventsOf(b), nullptr) << "a day that lost its occurrences has no entry";

@@ -60,7 +60,8 @@ TEST(MergeIndex, FindsTheFirstEqualTextWithManyOccurrences)
 // index (as today's and plug-in ones are), and days long enough for the table.
 TEST(MergeIndex, AnswersAsALinearScanWhicheverWayOccurrencesWereAdded)
 {
-  const auto scan = [](std::vector<TEventRecord>& out, std::size_t first, const QString& text) -> TEventRecord* {
+  const auto scan = [](std::vector<TEventRecord>& out, std::size_t first,
+                       const QString& text) -> TEventRecord* {
     for (std::size_t i = first; i < out.size(); ++i)
       if (AllCommon(out[i].dayType) && out[i].text.compare(text, Qt::CaseInsensitive) == 0)
         return &out[i];
