@@ -276,9 +276,6 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
   const TDateContext* known = year.Find(date, s.firstWeekday);
   const TDateContext c = known ? *known : MakeDateContext(date, s.firstWeekday);
   const std::size_t first = out.size();
-  // Kept per thread so that its tables keep their room from one date to the next.
-  thread_local TMergeIndex merges(0, &IsCommonDayType);
-  merges.Reset(first);
 
   // The kinds evaluated, as a mask: the plug-in kind always is.
   const unsigned enabledKinds =
@@ -341,6 +338,9 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
   // A date with nothing listed, not today and without plug-ins has no occurrence
   // of any kind but the weekend moves below.
   if (anySection || date == s.today || m_plugins) {
+    // Kept per thread so that its tables keep their room from one date to the next.
+    thread_local TMergeIndex merges(0, &IsCommonDayType);
+    merges.Reset(first);
     const std::vector<TDaySection> none;
     std::bitset<kRuleKindCount> done;
     for (int kind : s.commonPriority) {
