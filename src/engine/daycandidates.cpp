@@ -303,6 +303,51 @@ void CollectKeys(const TSlotIndex& slot, const TYearContexts& year, bool notes, 
 
 } // namespace
 
+void TDayCandidates::PlaceDense(std::span<const std::pair<std::uint32_t, TCode>> found, std::size_t parts)
+{
+  // A stable counting sort by part keeps each day's candidates in scan order:
+  // each part's count, summed into the end of each part, then the pairs placed
+  // from the last one back, which leaves each part's start behind.
+  std::memset(m_offsets.data(), 0, m_offsets.size() * sizeof(std::uint32_t));
+  for (const auto& [part, code] : found)
+    ++m_offsets[part];
+  // Summed in a register: adding each count to the sum stored just before makes
+  // every step wait for the last store.
+  std::uint32_t sum = 0;
+  for (std::size_t p = 0; p < parts; ++p) {
+    sum += m_offsets[p];
+    m_offsets[p] = sum;
+  }
+  m_offsets[parts] = sum;
+  for (auto pair = found.rbegin(); pair != found.rend(); ++pair)
+    m_codes[--m_offsets[pair->first]] = pair->second;
+}
+
+void TDayCandidates::PlaceSparse(std::span<const std::pair<std::uint32_t, TCode>> found, std::size_t parts)
+{
+  // The pairs sorted by part and, within a part, by the order they were found in,
+  // which makes every sort key distinct and the order that of a stable sort.
+  thread_local std::vector<std::uint64_t> order;
+  order.resize(found.size());
+  for (std::size_t i = 0; i < found.size(); ++i)
+    order[i] = static_cast<std::uint64_t>(found[i].first) << 32 | i;
+  std::sort(order.begin(), order.end());
+  // A part starts at the first pair of a part not before it: the parts up to a
+  // pair's own start there, and those after the last pair at the end. Runs of one
+  // value are stored without the dependent sum of the counting sort.
+  std::uint32_t* offsets = m_offsets.data();
+  std::size_t unset = 0; // the first part whose start is not stored yet
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const auto part = static_cast<std::size_t>(order[k] >> 32);
+    m_codes[k] = found[static_cast<std::size_t>(order[k] & 0xFFFFFFFFu)].second;
+    if (part >= unset) {
+      std::fill(offsets + unset, offsets + part + 1, static_cast<std::uint32_t>(k));
+      unset = part + 1;
+    }
+  }
+  std::fill(offsets + unset, offsets + parts + 1, static_cast<std::uint32_t>(order.size()));
+}
+
 void TDayCandidates::Build(const TSlotIndex& slot, const TYearContexts& year, bool notes)
 {
   // Kept between builds: a year's worth of candidates of a big section is a few
@@ -321,25 +366,13 @@ void TDayCandidates::Build(const TSlotIndex& slot, const TYearContexts& year, bo
   // key-only forms come in the order a date looks them up.
   CollectKeys(slot, year, notes, out);
 
-  // A stable counting sort by part keeps each day's candidates in scan order:
-  // each part's count, summed into the end of each part, then the pairs placed
-  // from the last one back, which leaves each part's start behind.
   const std::size_t parts = kPartsPerDay * static_cast<std::size_t>(year.DayCount());
   m_offsets.resize(parts + 1);
-  std::memset(m_offsets.data(), 0, m_offsets.size() * sizeof(std::uint32_t));
-  for (const auto& [part, code] : found)
-    ++m_offsets[part];
-  // Summed in a register: adding each count to the sum stored just before makes
-  // every step wait for the last store.
-  std::uint32_t sum = 0;
-  for (std::size_t p = 0; p < parts; ++p) {
-    sum += m_offsets[p];
-    m_offsets[p] = sum;
-  }
-  m_offsets[parts] = sum;
   m_codes.resize(found.size());
-  for (auto pair = found.rbegin(); pair != found.rend(); ++pair)
-    m_codes[--m_offsets[pair->first]] = pair->second;
+  if (found.size() * kSparseFactor < parts)
+    PlaceSparse(found, parts);
+  else
+    PlaceDense(found, parts);
   m_year = year.Year();
 }
 

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -79,7 +80,16 @@ public:
 
   static constexpr std::size_t kPartsPerDay = 4;
 
+  /// A year's candidates are placed by sorting them rather than by counting each
+  /// part when they number fewer than the parts divided by this: counting sums a
+  /// count for each of the 1,465 parts of a year, and most sections list a few
+  /// dozen candidates in all.
+  static constexpr std::size_t kSparseFactor = 8;
+
 private:
+  void PlaceDense(std::span<const std::pair<std::uint32_t, TCode>> found, std::size_t parts);
+  void PlaceSparse(std::span<const std::pair<std::uint32_t, TCode>> found, std::size_t parts);
+
   [[nodiscard]] std::span<const TCode> Parts(int index, std::size_t from, std::size_t to) const noexcept
   {
     const std::size_t base = kPartsPerDay * static_cast<std::size_t>(index);

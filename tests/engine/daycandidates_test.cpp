@@ -165,6 +165,51 @@ TEST(DayCandidates, EachDayListsExactlyTheRecordsTheFullScanWouldTestInScanOrder
     }
 }
 
+// A section with few candidates in the year has them placed by sorting, one with
+// many by counting each day's parts; both give each day exactly the records of
+// the full scan, in scan order. The sections below range from one record of each
+// form to the full random set, so both ways are taken (checked at the end).
+TEST(DayCandidates, FewAndManyCandidatesAreListedAlike)
+{
+  const int years[] = {1, 1900, 2000, 2016, 2100, 9999};
+  const std::size_t sizes[] = {1, 2, 3, 5, 40};
+  unsigned seed = 101;
+  bool sparse = false, dense = false;
+  for (int year : years)
+    for (const std::size_t size : sizes) {
+      TSetRules rules = RandomRules(++seed, year);
+      const auto keep = [size](auto& records) { records.resize(std::min(records.size(), size)); };
+      keep(rules.weekdayOfMonth);
+      keep(rules.recurring);
+      keep(rules.periodical);
+      keep(rules.movableSingle);
+      keep(rules.movableDouble);
+      keep(rules.movableRelative);
+      keep(rules.celebration);
+      TSlotIndex slot;
+      slot.BuildRules(rules, kKind);
+      TYearContexts table;
+      table.Prepare(year, 1);
+      TDayCandidates candidates;
+      candidates.Build(slot, table);
+      std::size_t listed = 0;
+      for (int i = 0; i < table.DayCount(); ++i) {
+        const auto [before, after] = Expected(slot, table.Day(i));
+        ASSERT_TRUE(candidates.Lead(i).empty()) << "no keys in this section";
+        ASSERT_TRUE(candidates.Keys(i).empty()) << "no keys in this section";
+        ASSERT_EQ(Listed(candidates.WeekdayOfMonth(i)), before)
+            << "year " << year << " size " << size << " day " << i;
+        ASSERT_EQ(Listed(candidates.Rest(i)), after) << "year " << year << " size " << size << " day " << i;
+        listed += before.size() + after.size();
+      }
+      // Without keys, every candidate found is listed on its day once.
+      const std::size_t parts = TDayCandidates::kPartsPerDay * static_cast<std::size_t>(table.DayCount());
+      (listed * TDayCandidates::kSparseFactor < parts ? sparse : dense) = true;
+    }
+  EXPECT_TRUE(sparse) << "no section was small enough to be sorted into place";
+  EXPECT_TRUE(dense) << "no section was big enough to be counted into place";
+}
+
 TEST(DayCandidates, MovableRecordsAreListedOnBaseAndMovedDatesOnly)
 {
   TSetRules rules;

@@ -54,6 +54,39 @@ TEST(MergeIndex, FindsTheFirstEqualTextWithManyOccurrences)
   EXPECT_EQ(fresh.Find(out, QStringLiteral("holiday 7"), nullptr), nullptr);
 }
 
+// A date's first lookup has nothing indexed; an occurrence appended before it
+// without telling the index (today's, a plug-in's) still counts, and one of
+// another kind does not.
+TEST(MergeIndex, FirstLookupSeesOccurrencesAppendedWithoutTelling)
+{
+  std::vector<TEventRecord> out(1);
+  out[0].text = QStringLiteral("Before");
+  out[0].dayType = 32;
+  TMergeIndex merges(1, &AllCommon);
+  EXPECT_EQ(merges.Find(out, QStringLiteral("before"), CaseMergeHash(u"before")), nullptr)
+      << "out[0] lies before the occurrences considered";
+  TEventRecord today;
+  today.text = QStringLiteral("Today");
+  today.dayType = 32;
+  out.push_back(today);
+  TEventRecord plugin;
+  plugin.text = QStringLiteral("Plug-in");
+  plugin.dayType = 64;
+  out.push_back(plugin);
+  EXPECT_EQ(merges.Find(out, QStringLiteral("TODAY"), CaseMergeHash(u"TODAY")), &out[1]);
+  EXPECT_EQ(merges.Find(out, QStringLiteral("plug-in"), CaseMergeHash(u"plug-in")), nullptr);
+
+  TMergeIndex fresh(1, &AllCommon);
+  out[1].dayType = 64; // no longer a common kind: nothing to merge with
+  EXPECT_EQ(fresh.Find(out, QStringLiteral("today"), CaseMergeHash(u"today")), nullptr);
+  TEventRecord common;
+  common.text = QStringLiteral("Common");
+  common.dayType = 32;
+  out.push_back(common);
+  fresh.Appended(out, CaseMergeHash(common.text));
+  EXPECT_EQ(fresh.Find(out, QStringLiteral("COMMON"), CaseMergeHash(u"COMMON")), &out[3]);
+}
+
 // Appended takes a short way when nothing else was appended since and no table is
 // needed yet; whatever way each append takes, Find must answer as a scan of every
 // common occurrence would. Mixed kinds, occurrences appended without telling the
