@@ -59,11 +59,6 @@ const TSlotIndex* SlotOf(const TDateSetInfo& set, int kind)
   return &set.index[static_cast<std::size_t>(info.slot)];
 }
 
-TSlotIndex* SlotOf(TDateSetInfo& set, int kind)
-{
-  return const_cast<TSlotIndex*>(SlotOf(std::as_const(set), kind));
-}
-
 /// The contexts of the last year each thread asked for, kept per thread: the events
 /// container asks for day after day of one year, and the month grid may ask for
 /// day flags on another thread meanwhile.

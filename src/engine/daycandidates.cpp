@@ -285,7 +285,11 @@ void CollectKeys(const TSlotIndex& slot, const TYearContexts& year, bool notes, 
           days[count++] = day;
       }
     }
-    std::sort(days, days + count);
+    // At most six days: an insertion sort, which also spares the compiler's bounds
+    // check the sort's fixed-size first pass over a six-element array.
+    for (int k = 1; k < count; ++k)
+      for (int j = k; j > 0 && days[j - 1] > days[j]; --j)
+        std::swap(days[j - 1], days[j]);
     for (int k = 0; k < count; ++k)
       if (k == 0 || days[k] != days[k - 1])
         out.AddKey(days[k], TCollector::kKeysPart, entry);

@@ -20,8 +20,9 @@ TEST(CaseMergeKey, SharedByEveryCaseVariantOfEachCharacter)
       continue;
     for (const QChar v : {c.toLower(), c.toUpper(), c.toTitleCase(), c.toCaseFolded()}) {
       const QString a(c), b(v);
-      if (a.compare(b, Qt::CaseInsensitive) == 0)
+      if (a.compare(b, Qt::CaseInsensitive) == 0) {
         ASSERT_EQ(CaseMergeKey(a), CaseMergeKey(b)) << "U+" << std::hex << static_cast<unsigned>(u);
+      }
     }
   }
   EXPECT_EQ(CaseMergeKey(u"\u212A"), CaseMergeKey(u"k")) << "the Kelvin sign folds to k";
@@ -114,9 +115,10 @@ TEST(MergeIndex, AnswersAsALinearScanWhicheverWayOccurrencesWereAdded)
     for (unsigned i = 0; i < count; ++i) {
       const QString text = QStringLiteral("Day %1").arg(next(40));
       const QString asked = next(2) != 0 ? text.toUpper() : text;
-      if (next(2) != 0) // else several are appended one after the other
+      if (next(2) != 0) { // else several are appended one after the other
         ASSERT_EQ(merges.Find(out, asked, CaseMergeHash(asked)), scan(out, first, asked))
             << "day " << day << " occurrence " << i;
+      }
       TEventRecord r;
       r.text = text;
       r.dayType = next(4) == 0 ? 64 : 32;
