@@ -56,6 +56,15 @@ std::optional<int> TfmMain::GoTo(int year, int month, int mode)
     return std::nullopt;
   target.month = std::clamp(target.month, 1, 12);
 
+  // Movable rules are made for the shown year: the catalogue reads them again for
+  // a new one, before anything of that year is computed.
+  const auto rulesFor = [this](int displayedYear) {
+    if (m_dates->Settings().displayedYear == displayedYear)
+      return;
+    m_dates->Settings().displayedYear = displayedYear;
+    m_dates->Rescan(false, false);
+  };
+
   int answer = 0;
   int refreshMode = mode;
   if (mode == rmAdd && m_calendar) {
@@ -65,6 +74,7 @@ std::optional<int> TfmMain::GoTo(int year, int month, int mode)
       const int engineMode = *EngineModeFor(rmCurrentWay, m_calendar->RangeShown());
       const bool selecting = m_calendar->Dragging() || m_calendar->KeyboardSelecting();
       UpdateContainerSettings();
+      rulesFor(target.year);
       if (!selecting)
         answer = m_events->Compute(target.year, target.month, static_cast<TComputeMode>(engineMode),
                                    shown.year, shown.month);
@@ -81,11 +91,7 @@ std::optional<int> TfmMain::GoTo(int year, int month, int mode)
   m_settings->SetYear(target.year);
   m_settings->SetMonth(target.month);
   SetYearCaption();
-  // Movable rules are made for the shown year: the catalogue reads them again.
-  if (m_dates->Settings().displayedYear != target.year) {
-    m_dates->Settings().displayedYear = target.year;
-    m_dates->Rescan(false, false);
-  }
+  rulesFor(target.year);
   RecomputeViews(true, refreshMode, false, false);
   if (m_calendar)
     m_calendar->Rebuild(target.year, target.month, false, false);

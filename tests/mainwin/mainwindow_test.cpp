@@ -401,6 +401,26 @@ TEST_F(MainWindowTest, DayHintAndDatesListShowTheSetsOfTheSelection)
   EXPECT_EQ(hint->Info().events.size(), 2U);
 }
 
+TEST_F(MainWindowTest, SelectionDraggedYearsAwayComputesTheNewYearWithItsOwnMovableRules)
+{
+  ASSERT_TRUE(QDir().mkpath(ProgramFolder() + QStringLiteral("/Dates")));
+  // 1 May, moved to the next Monday when it falls on a weekend; shown unmoved too.
+  WriteBytes(ProgramFolder() + QStringLiteral("/Dates/Moves.cdt"),
+             "\xEF\xBB\xBF[DatesInfo]\r\nEncoding=UTF-8\r\nName=Moves\r\nLang=English\r\nCountry=Testland\r\n"
+             "[National]\r\nMDS.01.05.6.7.1.1.0=May Day\r\n");
+  PutIni("[State]\r\nFirstRun=0\r\n[CommonDatesSelected]\r\nMoves.cdt=1\r\n");
+  TfmMain& window = OpenShown();
+  ASSERT_TRUE(window.Settings().StatusBar().Visible());
+  // Two years on in one step, as a long drag past the edge asks: 2024..2026 is
+  // computed at once, and 2026 needs its own instance of the movable rule.
+  window.GoToYearMonth(2026, 1, 2);
+  ASSERT_EQ(Shown().first, 2026);
+  const auto* mayDay = window.Events().EventsOf(EncodeDate(2026, 5, 1)); // a Friday: not moved
+  ASSERT_NE(mayDay, nullptr);
+  ASSERT_EQ(mayDay->size(), 1U);
+  EXPECT_EQ(mayDay->front().text, "May Day");
+}
+
 TEST_F(MainWindowTest, LongComputationShowsProgressAndUnlocksAfterwards)
 {
   TfmMain& window = OpenShown();
