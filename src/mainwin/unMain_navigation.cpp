@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <utility>
+
 namespace orv {
 
 void TfmMain::UpdateContainerSettings()
@@ -74,12 +76,27 @@ std::optional<int> TfmMain::GoTo(int year, int month, int mode)
       const int engineMode = *EngineModeFor(rmCurrentWay, m_calendar->RangeShown());
       const bool selecting = m_calendar->Dragging() || m_calendar->KeyboardSelecting();
       UpdateContainerSettings();
-      rulesFor(target.year);
-      if (!selecting)
-        answer = m_events->Compute(target.year, target.month, static_cast<TComputeMode>(engineMode),
-                                   shown.year, shown.month);
-      else
+      if (!selecting) {
+        // Year by year, each with its own movable rules: one range over several
+        // years would evaluate them all with the rules of one.
+        const bool forward = viewMode == vmMonthly
+                                 ? std::pair(shown.year, shown.month) <= std::pair(target.year, target.month)
+                                 : shown.year <= target.year;
+        const TShownMonth from = forward ? shown : target;
+        const TShownMonth to = forward ? target : shown;
+        auto computeMode = static_cast<TComputeMode>(engineMode);
+        for (int y = from.year; y <= to.year && answer != -1; ++y) {
+          rulesFor(y);
+          const int firstMonth = y == from.year ? from.month : 1;
+          const int lastMonth = y == to.year ? to.month : 12;
+          answer = viewMode == vmMonthly ? m_events->Compute(y, lastMonth, computeMode, y, firstMonth)
+                                         : m_events->Compute(y, lastMonth, computeMode);
+          computeMode = TComputeMode::Add;
+        }
+      } else {
+        rulesFor(target.year);
         answer = m_events->Compute(target.year, target.month, static_cast<TComputeMode>(engineMode));
+      }
       refreshMode = rmNone;
       if (answer == -1) {
         target = shown;

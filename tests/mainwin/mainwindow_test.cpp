@@ -419,6 +419,12 @@ TEST_F(MainWindowTest, SelectionDraggedYearsAwayComputesTheNewYearWithItsOwnMova
   ASSERT_NE(mayDay, nullptr);
   ASSERT_EQ(mayDay->size(), 1U);
   EXPECT_EQ(mayDay->front().text, "May Day");
+  // Every year the selection spans keeps its own instance, the shown one included.
+  for (const TDateTime date : {EncodeDate(2024, 5, 1), EncodeDate(2025, 5, 1)}) {
+    const auto* day = window.Events().EventsOf(date);
+    ASSERT_NE(day, nullptr) << DecodeDate(date).year;
+    EXPECT_EQ(day->front().text, "May Day");
+  }
 }
 
 TEST_F(MainWindowTest, LongComputationShowsProgressAndUnlocksAfterwards)
