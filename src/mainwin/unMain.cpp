@@ -116,7 +116,9 @@ void TfmMain::CreateSettings()
   }
   if (!env.messages) {
     env.messages = [this](const TSettingsMessage& m) {
-      QString text = m.defaultText;
+      // The settings speak before the language is loaded (reading the file); later
+      // (the autostart entry, the save) in the user's language.
+      QString text = m_language ? m_language->ReadText(m.section, m.key, m.defaultText, true) : m.defaultText;
       for (qsizetype i = 0; i < m.args.size(); ++i)
         text.replace(QStringLiteral("%") + QString::number(i), m.args[i]);
       Message(text);

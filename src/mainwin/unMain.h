@@ -214,9 +214,10 @@ private:
   QString m_eventListMakeTime;
 
   // Destroyed in reverse order: the watcher stops first, then the views, the engine,
-  // the language, and last the settings, which save themselves.
-  std::unique_ptr<TSettings> m_settings;
+  // the settings, which save themselves (and may report a failure in the user's
+  // language), and last the language.
   std::unique_ptr<TLanguage> m_language;
+  std::unique_ptr<TSettings> m_settings;
   TDates* m_dates = nullptr; // owned by m_events
   std::unique_ptr<TEventsContainer> m_events;
   std::unique_ptr<TCalendarGrid> m_calendar;

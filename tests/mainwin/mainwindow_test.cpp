@@ -18,6 +18,7 @@
 
 #include <QLabel>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -425,6 +426,24 @@ TEST_F(MainWindowTest, SelectionDraggedYearsAwayComputesTheNewYearWithItsOwnMova
     ASSERT_NE(day, nullptr) << DecodeDate(date).year;
     EXPECT_EQ(day->front().text, "May Day");
   }
+}
+
+TEST_F(MainWindowTest, SettingsMessageOnExitSpeaksTheUsersLanguage)
+{
+  ASSERT_TRUE(QDir().mkpath(ProgramFolder() + QStringLiteral("/Language")));
+  WriteBytes(ProgramFolder() + QStringLiteral("/Language/Test.lng"),
+             "\xEF\xBB\xBF[LangFileInfo]\r\nLangNameEng=Test\r\nLangName=Test\r\nLangID=409\r\nEncoding=UTF-8\r\n"
+             "[Messages]\r\n18=Autostart failed (translated)\r\n");
+  PutIni("[State]\r\nFirstRun=0\r\n[Program]\r\nLanguage=Test.lng\r\nAutoStart=1\r\n");
+  // A file where the autostart folder should be: the entry cannot be written.
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(AutostartFolder()).path()));
+  WriteBytes(AutostartFolder(), "not a folder");
+  TfmMain& window = OpenShown();
+  ASSERT_FALSE(window.Language().IsDefaultLanguage());
+  window.close();
+  m_window.reset(); // the save at exit writes the entry
+  ASSERT_FALSE(m_shownMessages.empty());
+  EXPECT_EQ(m_shownMessages.back(), "Autostart failed (translated)");
 }
 
 TEST_F(MainWindowTest, LongComputationShowsProgressAndUnlocksAfterwards)
