@@ -58,6 +58,7 @@ TfmMain::TfmMain(TMainEnvironment environment, QWidget* parent)
     m_lbxPoints->setCurrentRow(page >= 0 && page < m_lbxPoints->count() ? page : 0);
   }
   CreateLanguage();
+  Retranslate(); // before the views exist, so they are filled once, in this language
   CreateEngine();
   if (m_settings->NoWritePermission())
     Message(m_language->Message(21).replace(QStringLiteral("%s"), QStringLiteral(ORVANTA_DISPLAY_NAME)));
@@ -67,7 +68,6 @@ TfmMain::TfmMain(TMainEnvironment environment, QWidget* parent)
     ApplyWindowPlacement();
   RecomputeViews(true, rmRecomputeAll, false, false);
   ApplyYearPanelLook();
-  Retranslate();
 
   m_dayWatcher = std::make_unique<TDayWatcher>(
       this, [this](QDate date) { OnNewDay(date); }, m_env.clock, m_env.dayCheckInterval);

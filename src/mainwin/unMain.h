@@ -150,6 +150,7 @@ private:
   // Navigation.
   std::optional<int> GoTo(int year, int month, int mode);
   void SetYearCaption();
+  void UpdateTodayButtonHint();
   int OnViewNavigate(int delta, bool repeat);
   void OnScrollRepeat();
   void SyncViewModeControls();

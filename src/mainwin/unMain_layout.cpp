@@ -309,7 +309,7 @@ void TfmMain::Retranslate()
   m_yearButtons[1]->setToolTip(l.Text(u"Navigation", u"5"));
   m_yearButtons[3]->setToolTip(l.Text(u"Navigation", u"3"));
   m_yearButtons[4]->setToolTip(l.Text(u"Navigation", u"2"));
-  m_yearButtons[2]->setToolTip(l.Text(u"Navigation", m_settings->ViewMode() == vmMonthly ? u"1" : u"0"));
+  UpdateTodayButtonHint();
 
   const QString viewCaption = l.Text(u"Options", u"16_1") + QStringLiteral(": ");
   m_miGoToYear->setText(l.Text(u"GoToYear", u"0") + QStringLiteral("\tCtrl+T"));
@@ -329,6 +329,12 @@ void TfmMain::Retranslate()
     m_calendar->Rebuild(0, 0, false, false);
   if (m_eventsGrid)
     m_eventsGrid->FillList(true, false);
+}
+
+void TfmMain::UpdateTodayButtonHint()
+{
+  // "Current year" or "Current month", after the view mode.
+  m_yearButtons[2]->setToolTip(m_language->Text(u"Navigation", m_settings->ViewMode() == vmMonthly ? u"1" : u"0"));
 }
 
 void TfmMain::SetYearCaption()

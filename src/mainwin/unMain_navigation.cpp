@@ -243,7 +243,7 @@ void TfmMain::SwitchViewMode(int viewMode)
   }
   const TWindowPlace& place = m_settings->State().MainWindow();
   m_pnYearControl->show();
-  Retranslate(); // the hint of the today button names the mode's period
+  UpdateTodayButtonHint();
 
   RecomputeViews(false, rmRecomputeAll, true, false);
   m_layoutEnabled = true;
