@@ -11,6 +11,7 @@
 #include "settings/settings_fixture.h"
 
 #include <QDate>
+#include <QDir>
 #include <QToolButton>
 
 #include <chrono>
@@ -64,6 +65,38 @@ protected:
   {
     std::lock_guard lock(m_clockLock);
     m_date = date;
+  }
+
+  /// A common set "Dates/<name>.cdt" of the program folder, selected in a settings
+  /// file that ends the first run; `sections` are the set's rule sections.
+  void PutSelectedCommonSet(const char* name, const char* sections)
+  {
+    ASSERT_TRUE(QDir().mkpath(ProgramFolder() + QStringLiteral("/Dates")));
+    WriteBytes(ProgramFolder() + QStringLiteral("/Dates/%1.cdt").arg(QLatin1String(name)),
+               QByteArray("\xEF\xBB\xBF[DatesInfo]\r\nEncoding=UTF-8\r\nName=") + name +
+                   "\r\nLang=English\r\nCountry=Testland\r\n" + sections);
+    PutIni(QByteArray("[State]\r\nFirstRun=0\r\n[CommonDatesSelected]\r\n") + name + ".cdt=1\r\n");
+  }
+
+  /// A UTF-8 language file "Test" (English id) in `folder` with the given sections;
+  /// returns its path.
+  static QString PutLanguageFile(const QString& folder, const char* sections)
+  {
+    EXPECT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Test.lng");
+    WriteBytes(path, QByteArray("\xEF\xBB\xBF[LangFileInfo]\r\nLangNameEng=Test\r\nLangName=Test\r\n"
+                                "LangID=409\r\nEncoding=UTF-8\r\n") +
+                         sections);
+    return path;
+  }
+
+  /// A left-button drag of a splitter bar by `dy` pixels.
+  static void DragSplitter(QWidget* splitter, int dy)
+  {
+    const QPoint start(10, 1);
+    MousePress(splitter, Qt::LeftButton, start);
+    MouseMove(splitter, start + QPoint(0, dy), Qt::LeftButton);
+    MouseRelease(splitter, Qt::LeftButton, start + QPoint(0, dy));
   }
 
   [[nodiscard]] QToolButton* Button(const char* name) const { return Control<QToolButton>(*m_window, name); }

@@ -235,16 +235,12 @@ TEST_F(MainWindowTest, ListSplitterDragResizesTheListWithinItsBand)
   auto* splitter = Control<TSplitterBar>(window, "pnSplitEvents");
   auto* list = Control<QWidget>(window, "pnLoadingEvents");
   const int before = s.EventList().Height();
-  MousePress(splitter, Qt::LeftButton, QPoint(10, 1));
-  MouseMove(splitter, QPoint(10, 1 - 40), Qt::LeftButton);
-  MouseRelease(splitter, Qt::LeftButton, QPoint(10, 1 - 40));
+  DragSplitter(splitter, -40);
   EXPECT_EQ(s.EventList().Height(), before + 40);
   EXPECT_EQ(list->height(), before + 40 + TSplitterBar::kHeight);
 
   // Far below the window: the list keeps one row.
-  MousePress(splitter, Qt::LeftButton, QPoint(10, 1));
-  MouseMove(splitter, QPoint(10, 5000), Qt::LeftButton);
-  MouseRelease(splitter, Qt::LeftButton, QPoint(10, 5000));
+  DragSplitter(splitter, 5000);
   EXPECT_EQ(s.EventList().Height(), s.EventList().rowHeight + s.EventList().gridWidth);
 }
 
@@ -253,13 +249,9 @@ TEST_F(MainWindowTest, YearSplitterStaysWithinZeroToHundredPixels)
   TfmMain& window = OpenShown();
   TSettings& s = window.Settings();
   auto* splitter = Control<TSplitterBar>(window, "pnSplitYear");
-  MousePress(splitter, Qt::LeftButton, QPoint(10, 1));
-  MouseMove(splitter, QPoint(10, 400), Qt::LeftButton);
-  MouseRelease(splitter, Qt::LeftButton, QPoint(10, 400));
+  DragSplitter(splitter, 400);
   EXPECT_EQ(s.YearPanel().Height(), 100);
-  MousePress(splitter, Qt::LeftButton, QPoint(10, 1));
-  MouseMove(splitter, QPoint(10, -400), Qt::LeftButton);
-  MouseRelease(splitter, Qt::LeftButton, QPoint(10, -400));
+  DragSplitter(splitter, -400);
   EXPECT_EQ(s.YearPanel().Height(), 0);
   EXPECT_EQ(Control<QWidget>(window, "pnYearParent")->height(), TSplitterBar::kHeight);
 }
@@ -317,12 +309,8 @@ TEST_F(MainWindowTest, KeysOfTheFormNavigateAndSwitch)
 TEST_F(MainWindowTest, LanguageChangeReappliesTheTexts)
 {
   TfmMain& window = OpenShown();
-  const QString dir = Root() + QStringLiteral("/lang");
-  ASSERT_TRUE(QDir().mkpath(dir));
-  WriteBytes(dir + QStringLiteral("/Test.lng"),
-             "\xEF\xBB\xBF[LangFileInfo]\r\nLangNameEng=Test\r\nLangName=Test\r\nLangID=409\r\nEncoding=UTF-8\r\n"
-             "[Navigation]\r\n2=Forward a year\r\n[Options]\r\n1_12=Look\r\n");
-  const auto info = ReadLanguageInfo(dir + QStringLiteral("/Test.lng"));
+  const auto info = ReadLanguageInfo(PutLanguageFile(
+      Root() + QStringLiteral("/lang"), "[Navigation]\r\n2=Forward a year\r\n[Options]\r\n1_12=Look\r\n"));
   ASSERT_TRUE(info.has_value());
   ASSERT_TRUE(window.Language().LoadLanguage(info));
   window.Retranslate();
@@ -376,11 +364,7 @@ TEST_F(MainWindowTest, FirstShowFollowsTheStartPosition)
 
 TEST_F(MainWindowTest, DayHintAndDatesListShowTheSetsOfTheSelection)
 {
-  ASSERT_TRUE(QDir().mkpath(ProgramFolder() + QStringLiteral("/Dates")));
-  WriteBytes(ProgramFolder() + QStringLiteral("/Dates/Test.cdt"),
-             "\xEF\xBB\xBF[DatesInfo]\r\nEncoding=UTF-8\r\nName=Test\r\nLang=English\r\nCountry=Testland\r\n"
-             "[National]\r\n01.01=New Year's Day\r\n[Other]\r\n01.01=First day\r\n");
-  PutIni("[State]\r\nFirstRun=0\r\n[CommonDatesSelected]\r\nTest.cdt=1\r\n");
+  PutSelectedCommonSet("Test", "[National]\r\n01.01=New Year's Day\r\n[Other]\r\n01.01=First day\r\n");
   TfmMain& window = OpenShown();
   ASSERT_NE(window.EventsGrid(), nullptr);
   // 1 January's two events, then today.
@@ -404,12 +388,8 @@ TEST_F(MainWindowTest, DayHintAndDatesListShowTheSetsOfTheSelection)
 
 TEST_F(MainWindowTest, SelectionDraggedYearsAwayComputesTheNewYearWithItsOwnMovableRules)
 {
-  ASSERT_TRUE(QDir().mkpath(ProgramFolder() + QStringLiteral("/Dates")));
   // 1 May, moved to the next Monday when it falls on a weekend; shown unmoved too.
-  WriteBytes(ProgramFolder() + QStringLiteral("/Dates/Moves.cdt"),
-             "\xEF\xBB\xBF[DatesInfo]\r\nEncoding=UTF-8\r\nName=Moves\r\nLang=English\r\nCountry=Testland\r\n"
-             "[National]\r\nMDS.01.05.6.7.1.1.0=May Day\r\n");
-  PutIni("[State]\r\nFirstRun=0\r\n[CommonDatesSelected]\r\nMoves.cdt=1\r\n");
+  PutSelectedCommonSet("Moves", "[National]\r\nMDS.01.05.6.7.1.1.0=May Day\r\n");
   TfmMain& window = OpenShown();
   ASSERT_TRUE(window.Settings().StatusBar().Visible());
   // Two years on in one step, as a long drag past the edge asks: 2024..2026 is
@@ -430,10 +410,7 @@ TEST_F(MainWindowTest, SelectionDraggedYearsAwayComputesTheNewYearWithItsOwnMova
 
 TEST_F(MainWindowTest, SettingsMessageOnExitSpeaksTheUsersLanguage)
 {
-  ASSERT_TRUE(QDir().mkpath(ProgramFolder() + QStringLiteral("/Language")));
-  WriteBytes(ProgramFolder() + QStringLiteral("/Language/Test.lng"),
-             "\xEF\xBB\xBF[LangFileInfo]\r\nLangNameEng=Test\r\nLangName=Test\r\nLangID=409\r\nEncoding=UTF-8\r\n"
-             "[Messages]\r\n18=Autostart failed (translated)\r\n");
+  PutLanguageFile(ProgramFolder() + QStringLiteral("/Language"), "[Messages]\r\n18=Autostart failed (translated)\r\n");
   PutIni("[State]\r\nFirstRun=0\r\n[Program]\r\nLanguage=Test.lng\r\nAutoStart=1\r\n");
   // A file where the autostart folder should be: the entry cannot be written.
   ASSERT_TRUE(QDir().mkpath(QFileInfo(AutostartFolder()).path()));
