@@ -109,14 +109,6 @@ std::optional<TEventsOptions> ParseOptions(const QStringList& args, QString& err
   return o;
 }
 
-/// Where the program's folders are: beside this executable when it runs as one.
-QString ProgramPath(const QString& fallbackFolder)
-{
-  if (QCoreApplication::instance())
-    return QCoreApplication::applicationFilePath();
-  return QDir(fallbackFolder).filePath(QStringLiteral("orvanta-cli"));
-}
-
 } // namespace
 
 int RunEvents(const QStringList& args, QTextStream& out, QTextStream& err)

@@ -83,13 +83,6 @@ std::optional<TMonthOptions> ParseOptions(const QStringList& args, QString& erro
   return o;
 }
 
-QString ProgramPath(const QString& fallbackFolder)
-{
-  if (QCoreApplication::instance())
-    return QCoreApplication::applicationFilePath();
-  return QDir(fallbackFolder).filePath(QStringLiteral("orvanta-cli"));
-}
-
 // What the printout takes from the settings (or their defaults) and the flags.
 struct TMonthText {
   TWeekNumbering numbering;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QStringList>
 #include <QTextStream>
 
@@ -9,6 +11,15 @@ namespace orv::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitProblems = 1; // the command ran and found problems
 inline constexpr int kExitUsage = 2;    // bad arguments or unreadable input
+
+/// The program path the settings are placed from: this executable when it runs as
+/// one, else a stand-in in `fallbackFolder` (the tests call the commands in-process).
+[[nodiscard]] inline QString ProgramPath(const QString& fallbackFolder)
+{
+  if (QCoreApplication::instance())
+    return QCoreApplication::applicationFilePath();
+  return QDir(fallbackFolder).filePath(QStringLiteral("orvanta-cli"));
+}
 
 /// `check-set FILE...`: the set-file linter. `args` excludes the command name.
 int RunCheckSet(const QStringList& args, QTextStream& out, QTextStream& err);
