@@ -5,6 +5,7 @@
 #include "settings/language.h"
 #include "settings/settings_fixture.h"
 #include "views/widgetinput.h"
+#include "support/scriptevaluator.h"
 
 #include <QApplication>
 #include <QImage>
@@ -15,25 +16,6 @@
 
 namespace orv {
 namespace {
-
-// Occurrences by date, handed out as the date engine would store them.
-class TScriptEvaluator final : public IDayEvaluator {
-public:
-  explicit TScriptEvaluator(std::map<TDateTime, std::vector<TEventRecord>> script)
-      : m_script(std::move(script))
-  {
-  }
-  void EventsOfDate(TDateTime date, std::vector<TEventRecord>& out) override
-  {
-    if (auto it = m_script.find(date); it != m_script.end())
-      out.insert(out.end(), it->second.begin(), it->second.end());
-  }
-  std::uint16_t DayFlags(TDateTime, std::uint8_t) override { return 0; }
-  void SetToday(TDateTime) override {}
-
-private:
-  std::map<TDateTime, std::vector<TEventRecord>> m_script;
-};
 
 TEventRecord Event(const QString& text, int kind = ekPublicHoliday)
 {
@@ -76,7 +58,7 @@ protected:
     cs.datesList.limitBefore = m_settings->EventList().limitBefore;
     cs.datesList.limitAfter = m_settings->EventList().limitAfter;
     const TDateTime today = m_today;
-    m_events = std::make_unique<TEventsContainer>(std::make_unique<TScriptEvaluator>(std::move(script)), cs,
+    m_events = std::make_unique<TEventsContainer>(std::make_unique<test::TScriptEvaluator>(std::move(script)), cs,
                                                   TEventsContainer::TProgressCallback{},
                                                   TEventsContainer::TDoneCallback{}, [today] { return today; });
     m_events->Compute(year, 1, TComputeMode::RecomputeAll);

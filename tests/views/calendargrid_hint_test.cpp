@@ -8,6 +8,7 @@
 #include "engine/eventkinds.h"
 #include "views/calendarhint.h"
 #include "views/kzlfontqt.h"
+#include "support/scriptevaluator.h"
 
 #include <QHelpEvent>
 #include <QToolTip>
@@ -19,30 +20,10 @@
 namespace orv::test {
 namespace {
 
-using TScriptDays = std::map<TDateTime, std::vector<TEventRecord>>;
 
 struct {
   template <class Info> std::string operator()(const Info& info) const { return info.param.name; }
 } constexpr CaseName;
-
-// The occurrences of each date as scripted, in their order; no day flags.
-class TScript final : public IDayEvaluator {
-public:
-  explicit TScript(TScriptDays days)
-      : m_days(std::move(days))
-  {
-  }
-  void EventsOfDate(TDateTime date, std::vector<TEventRecord>& out) override
-  {
-    if (auto it = m_days.find(date); it != m_days.end())
-      out.insert(out.end(), it->second.begin(), it->second.end());
-  }
-  std::uint16_t DayFlags(TDateTime, std::uint8_t) override { return 0; }
-  void SetToday(TDateTime) override {}
-
-private:
-  TScriptDays m_days;
-};
 
 TEventRecord Event(const char* text, int kind, std::uint8_t mode = emList | emCalendar)
 {
@@ -92,7 +73,7 @@ protected:
     m_settings->CalendarGrid().hintDisplayType = hintType;
     m_settings->SetYear(2024);
     cs.displayedYear = 2024;
-    m_events = std::make_unique<TEventsContainer>(std::make_unique<TScript>(std::move(days)), cs);
+    m_events = std::make_unique<TEventsContainer>(std::make_unique<TScriptEvaluator>(std::move(days)), cs);
     m_events->Compute(2024, 1, TComputeMode::RecomputeAll);
     m_view = std::make_unique<TCalendarGridYearly>(m_grid, *m_settings, m_language, *m_events, nullptr,
                                                    Callbacks());

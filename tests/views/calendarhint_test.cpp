@@ -3,6 +3,7 @@
 #include "engine/eventkinds.h"
 #include "engine/eventscontainer.h"
 #include "views/kzlfontqt.h"
+#include "support/scriptevaluator.h"
 
 #include <QImage>
 
@@ -101,21 +102,6 @@ TEST(CalendarHintWindowTest, ListTextCoversTheCell)
 
 // --- Which events a day's hint shows ----------------------------------------------------------
 
-class TScript final : public IDayEvaluator {
-public:
-  explicit TScript(std::map<TDateTime, std::vector<TEventRecord>> s) : m_s(std::move(s)) {}
-  void EventsOfDate(TDateTime date, std::vector<TEventRecord>& out) override
-  {
-    if (auto it = m_s.find(date); it != m_s.end())
-      out.insert(out.end(), it->second.begin(), it->second.end());
-  }
-  std::uint16_t DayFlags(TDateTime, std::uint8_t) override { return 0; }
-  void SetToday(TDateTime) override {}
-
-private:
-  std::map<TDateTime, std::vector<TEventRecord>> m_s;
-};
-
 TEST(DayHintInfoTest, HolidayWithFormattingAndMarkerOffIsLeftOut)
 {
   const TDateTime day = EncodeDate(2016, 5, 1);
@@ -123,7 +109,7 @@ TEST(DayHintInfoTest, HolidayWithFormattingAndMarkerOffIsLeftOut)
   cs.displayedYear = 2016;
   cs.format[ekPublicHoliday] = false;
   cs.marker[ekPublicHoliday] = false;
-  TEventsContainer container(std::make_unique<TScript>(std::map<TDateTime, std::vector<TEventRecord>>{
+  TEventsContainer container(std::make_unique<test::TScriptEvaluator>(test::TScriptDays{
                                  {day, {Event(QStringLiteral("Holiday"), ekPublicHoliday),
                                         Event(QStringLiteral("Mine"), ekPersonalEvent)}},
                                  {day + 1, {Event(QStringLiteral("Holiday"), ekPublicHoliday)}}}),
