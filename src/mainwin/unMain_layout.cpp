@@ -505,6 +505,10 @@ void TfmMain::OnListSplitterMoved(int dy)
 
 void TfmMain::ToggleYearPanel()
 {
+  // The menu of the status bar stays reachable during a computation; the views
+  // may not be refilled from results still being written.
+  if (m_computing)
+    return;
   TYearPanelParameters& panel = m_settings->YearPanel();
   panel.SetVisible(!panel.Visible());
   if (!panel.Visible() && m_pnYearParent->isAncestorOf(QApplication::focusWidget()))
@@ -515,6 +519,8 @@ void TfmMain::ToggleYearPanel()
 
 void TfmMain::ToggleDatesList()
 {
+  if (m_computing)
+    return;
   TEventListParameters& list = m_settings->EventList();
   list.SetVisible(!list.Visible());
   if (!list.Visible() && m_pnLoadingEvents->isAncestorOf(QApplication::focusWidget()))
@@ -532,6 +538,8 @@ void TfmMain::ToggleDatesList()
 
 void TfmMain::ToggleSettingsPanel()
 {
+  if (m_computing)
+    return;
   TSettingsPanelParameters& panel = m_settings->SettingsPanel();
   if (!panel.Visible() && width() < kSettingsPanelWidth + 100)
     resize(kSettingsPanelWidth + 100, height());
@@ -544,6 +552,8 @@ void TfmMain::ToggleSettingsPanel()
 
 void TfmMain::ToggleStatusBar()
 {
+  if (m_computing)
+    return;
   TStatusBarParameters& bar = m_settings->StatusBar();
   bar.SetVisible(!bar.Visible());
   ApplyPanelVisibility();
