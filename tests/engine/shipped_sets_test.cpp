@@ -4,6 +4,7 @@
 
 #include "engine/dates.h"
 #include "engine/setlint.h"
+#include "support/shippedsets.h"
 #include "support/testfiles.h"
 
 #include <QDate>
@@ -17,13 +18,9 @@
 namespace orv {
 namespace {
 
-const QString kDatesFolder = QStringLiteral(ORVANTA_SOURCE_DIR "/data/Dates");
-
-QStringList ShippedSetFiles()
-{
-  return QDir(kDatesFolder).entryList({QStringLiteral("*.cdt"), QStringLiteral("*.pdt"), QStringLiteral("*.edt")},
-                                      QDir::Files, QDir::Name);
-}
+using test::OccurrencesWithOnly;
+using test::ShippedSetFiles;
+const QString& kDatesFolder = test::kShippedDatesFolder;
 
 QString HeaderValue(const TSetLintReport& report, const QString& key)
 {
@@ -81,28 +78,6 @@ TEST(ShippedSets, HeadersAreCompleteAndNamesUnique)
     for (const QChar c : file)
       EXPECT_LT(c.unicode(), 128) << "file names are ASCII";
   }
-}
-
-/// The texts of `date` with only `file` selected and the displayed year set to the
-/// date's year, each with its kind.
-std::vector<std::pair<int, QString>> OccurrencesWithOnly(const QString& file, const QDate& date)
-{
-  TEngineSettings settings;
-  settings.displayedYear = date.year();
-  settings.today = EncodeDate(1990, 1, 1); // never one of the checked dates
-  TDates dates(settings, {kDatesFolder, [file](TSetType, const QString& name) { return name == file; }});
-  dates.Rescan(true, false);
-  int selected = 0;
-  for (const TSetType type : {TSetType::Common, TSetType::Personal, TSetType::Extended})
-    for (const auto& [name, set] : dates.Catalogue(type))
-      selected += set.selected ? 1 : 0;
-  EXPECT_EQ(selected, 1) << file.toStdString() << " is not loaded";
-  std::vector<TEventRecord> out;
-  dates.EventsOfDate(EncodeDate(date.year(), date.month(), date.day()), out);
-  std::vector<std::pair<int, QString>> texts;
-  for (const TEventRecord& r : out)
-    texts.emplace_back(KindOfDayTypeFlag(r.dayType).value_or(-1), r.text);
-  return texts;
 }
 
 constexpr int kNational = ekPublicHoliday;
