@@ -4,6 +4,7 @@
 #include "settings/enginesettingsfrom.h"
 #include "settings/language.h"
 #include "settings/languagelist.h"
+#include "settings/messagetext.h"
 #include "settings/settings.h"
 
 #include <QCoreApplication>
@@ -140,12 +141,7 @@ int RunEvents(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     TSettingsEnvironment env = TSettingsEnvironment::CommandLine();
     env.today = today;
-    env.messages = [&err](const TSettingsMessage& m) {
-      QString text = m.defaultText;
-      for (qsizetype i = 0; i < m.args.size(); ++i)
-        text.replace(QStringLiteral("%") + QString::number(i), m.args[i]);
-      err << text << "\n";
-    };
+    env.messages = [&err, &language](const TSettingsMessage& m) { err << MessageText(&language, m) << "\n"; };
     settings = std::make_unique<TSettings>(ProgramPath(QFileInfo(options->ini).absolutePath()), options->ini, env);
     language.LoadLanguage(FindLanguageByFile(settings->Languages(), settings->Files().languageFileName));
     engineSettings = EngineSettingsFrom(*settings, language);
@@ -166,7 +162,7 @@ int RunEvents(const QStringList& args, QTextStream& out, QTextStream& err)
       source.isSelected = [](TSetType, const QString&) { return true; };
     }
   }
-  TDates dates(engineSettings, source, [&err](const TDatesMessage& m) { err << m.text << "\n"; });
+  TDates dates(engineSettings, source, [&err, &language](const TDatesMessage& m) { err << MessageText(&language, m) << "\n"; });
   if (options->sets.isEmpty()) {
     dates.Rescan(true, false);
   } else {

@@ -2,6 +2,7 @@
 
 #include "settings/language.h"
 #include "settings/languagelist.h"
+#include "settings/messagetext.h"
 #include "settings/settings.h"
 #include "views/model/monthdays.h"
 #include "views/model/monthtexts.h"
@@ -153,12 +154,7 @@ int RunMonth(const QStringList& args, QTextStream& out, QTextStream& err)
       return kExitUsage;
     }
     TSettingsEnvironment env = TSettingsEnvironment::CommandLine();
-    env.messages = [&err](const TSettingsMessage& m) {
-      QString message = m.defaultText;
-      for (qsizetype i = 0; i < m.args.size(); ++i)
-        message.replace(QStringLiteral("%") + QString::number(i), m.args[i]);
-      err << message << "\n";
-    };
+    env.messages = [&err, &language](const TSettingsMessage& m) { err << MessageText(&language, m) << "\n"; };
     const TSettings settings(ProgramPath(QFileInfo(options->ini).absolutePath()), options->ini, env);
     language.LoadLanguage(FindLanguageByFile(settings.Languages(), settings.Files().languageFileName));
     const TCalendarParameters& calendar = settings.Calendar();

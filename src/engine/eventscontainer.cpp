@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 #include <utility>
 
@@ -232,12 +233,38 @@ void TEventsContainer::WorkerLoop(const std::stop_token& stop)
     std::vector<TRequest> requests;
     requests.swap(m_pending);
     lock.unlock();
-    const int result = ApplyAndRun(std::move(requests));
+    int result = 0;
+    std::string failure;
+    try {
+      result = ApplyAndRun(std::move(requests));
+    } catch (const std::exception& e) {
+      // An exception leaving this thread would end the process: the window reports it.
+      failure = e.what();
+      if (failure.empty())
+        failure = "unknown error";
+    } catch (...) {
+      failure = "unknown error";
+    }
+    lock.lock();
+    const TFailureCallback onFailure = m_failure;
+    lock.unlock();
     // A computation cut short by the destructor is not reported: its receiver may be gone.
-    if (!m_stopping.load() && m_done)
-      m_done(result);
+    if (!m_stopping.load()) {
+      if (!failure.empty()) {
+        if (onFailure)
+          onFailure(failure);
+      } else if (m_done) {
+        m_done(result);
+      }
+    }
     lock.lock();
   }
+}
+
+void TEventsContainer::SetFailureHandler(TFailureCallback failure)
+{
+  std::lock_guard guard(m_lock);
+  m_failure = std::move(failure);
 }
 
 const std::vector<TEventRecord>* TEventsContainer::EventsOf(TDateTime date) const

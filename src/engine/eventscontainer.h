@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -29,6 +30,10 @@ public:
   /// Elapsed milliseconds (or -1 when cancelled) of a worker computation. Called on the
   /// worker thread; the receiver hands the repaint to the user-interface thread.
   using TDoneCallback = std::function<void(int elapsedMs)>;
+  /// What failed in a worker computation (an exception's message). Called on the
+  /// worker thread instead of the done callback; the ranges it was computing stay
+  /// marked, so the next computation redoes them.
+  using TFailureCallback = std::function<void(const std::string& what)>;
   /// Today's local date. Called on the thread that calls `Compute` only.
   using TTodayFunction = std::function<TDateTime()>;
 
@@ -54,6 +59,9 @@ public:
   [[nodiscard]] const std::vector<TEventRecord>* EventsOf(TDateTime date) const;
   /// The kept ranges, in order. Not while busy.
   [[nodiscard]] const std::vector<TDateRange>& Ranges() const noexcept { return m_ranges; }
+
+  /// Without a handler a worker failure is dropped quietly: the process goes on.
+  void SetFailureHandler(TFailureCallback failure);
 
   [[nodiscard]] bool IsBusy() const noexcept { return m_busy.load(); }
   /// Stops the running computation at its next day; its ranges stay marked for redoing.
@@ -111,6 +119,7 @@ private:
   std::condition_variable_any m_wake;
   TProgressCallback m_progress;
   TDoneCallback m_done;
+  TFailureCallback m_failure; // guarded by m_lock
   TTodayFunction m_today;
   std::unique_ptr<IDayEvaluator> m_dates;
   std::jthread m_worker; // last: starts after, and is stopped before, everything above

@@ -28,7 +28,7 @@ std::span<const TTextDefault> MessagesTexts()
      R"(The program automatically chosen language:\n%0\n\nSelected the following dates sets in this language:\n%1\n\nYou can choose other sets in Settings panel - Dates sets page.)",
      true},
     {"21",
-     R"(Program does not have permission to write to the configuration file.\nAll settings/changes made will not be saved!\n\nTo solve this problem, run %s as administrator\nor give to the current user the appropriate permissions for the installation folder %s.)",
+     R"(Program does not have permission to write to the configuration file.\nAll settings/changes made will not be saved!\n\nTo solve this problem, run %0 as administrator\nor give to the current user the appropriate permissions for the installation folder %1.)",
      true},
     {"22",
      R"(Program does not have sufficient permissions to write to the configuration file.\nThis action will not be saved! Continue?)",
@@ -58,6 +58,8 @@ std::span<const TTextDefault> MessagesTexts()
     {"36",
      R"(Chosen theme uses the following fonts which are absent in the system:\n%0\nTheme may not look as designed by author.)",
      true},
+    // Something the program did failed unexpectedly; %0 says what. The program goes on.
+    {"40", R"(The program could not complete an action:\n%0)", true},
   };
   return texts;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -580,6 +582,42 @@ TEST_F(EventsContainerBusyTest, RequestWhileBusyIsComputedByTheWorkerAndReported
   ASSERT_NE(container->EventsOf(later), nullptr);
   EXPECT_EQ(container->EventsOf(later)->at(0).text, "queued");
   EXPECT_EQ(state->Calls(), 365u * 2);
+}
+
+TEST_F(EventsContainerBusyTest, AWorkerFailureIsReportedAndTheRangeIsRedoneLater)
+{
+  const TDateTime broken = EncodeDate(2018, 2, 3);
+  const TDateTime late = EncodeDate(2018, 12, 31);
+  state->Script(late, {Event("late")});
+  Make();
+  std::string failure;
+  container->SetFailureHandler([this, &failure](const std::string& what) {
+    std::lock_guard g(m);
+    failure = what;
+    cv.notify_all();
+  });
+  state->onDate = [broken](TDateTime d) {
+    if (d == broken)
+      throw std::runtime_error("set file vanished");
+  };
+  StartBlockedComputation();
+  EXPECT_EQ(container->Compute(2018, 1, TComputeMode::Add), 0) << "handed to the worker";
+  FinishBlockedComputation();
+  {
+    std::unique_lock l(m);
+    ASSERT_TRUE(cv.wait_for(l, kSafety, [&] { return !failure.empty(); })) << "the worker ended silently";
+    EXPECT_EQ(failure, "set file vanished");
+    EXPECT_TRUE(doneResults.empty()) << "a failure is not reported as done";
+  }
+  EXPECT_FALSE(container->IsBusy());
+
+  // The worker lives on, and the next computation redoes the year it could not finish.
+  state->onDate = nullptr;
+  EXPECT_GE(container->Compute(2018, 1, TComputeMode::Add), 0);
+  ASSERT_NE(container->EventsOf(late), nullptr);
+  EXPECT_EQ(container->EventsOf(late)->at(0).text, "late");
+  for (const TDateRange& r : container->Ranges())
+    EXPECT_FALSE(r.needsComputing);
 }
 
 TEST_F(EventsContainerBusyTest, QueuedRequestsKeepTheirModes)

@@ -4,7 +4,7 @@
 // test writes one, a clock the test sets, messages recorded instead of shown, and a
 // day-change check every few milliseconds.
 
-#include "mainwin/unMain.h"
+#include "mainwin/mainwindow.h"
 
 #include "../views/widgetinput.h"
 #include "dialogtest.h"
@@ -37,10 +37,11 @@ protected:
     return env;
   }
 
-  TfmMain& Open(QDate today = QDate(2024, 3, 5))
+  TfmMain& Open(QDate today = QDate(2024, 3, 5), bool startedByAutostart = false)
   {
     SetDate(today);
     TMainEnvironment env;
+    env.startedByAutostart = startedByAutostart;
     env.exePath = ExePath();
     env.settings = WindowSettingsEnv();
     env.clock = [this] {

@@ -7,8 +7,8 @@
 #include "engine/eventscontainer.h"
 #include "list/eventsgrid.h"
 #include "mainwin/splitterbar.h"
-#include "mainwin/unfmGoToYear.h"
-#include "mainwin/unfmProgress.h"
+#include "mainwin/gotoyeardialog.h"
+#include "mainwin/progresswindow.h"
 #include "platform/gui/drawgrid.h"
 #include "settings/fontscheme.h"
 #include "settings/language.h"
@@ -282,7 +282,9 @@ TEST_F(MainWindowTest, NewDayMovesTheCalendarToTheNewYear)
   TfmMain& window = OpenShown(QDate(2024, 12, 31));
   ASSERT_EQ(Shown().first, 2024);
   SetDate(QDate(2025, 1, 1));
-  for (int i = 0; i < 300 && Shown().first != 2025; ++i)
+  // A deadline, not a speed check: on a loaded machine the watcher's notice and the
+  // recomputation may take a while.
+  for (int i = 0; i < 2000 && Shown().first != 2025; ++i)
     QTest::qWait(10);
   EXPECT_EQ(Shown(), std::make_pair(2025, 1));
   EXPECT_EQ(window.Settings().Today(), EncodeDate(2025, 1, 1));

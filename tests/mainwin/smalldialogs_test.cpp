@@ -1,10 +1,10 @@
 // Go to year, Find, Select to, Input box and the progress window, driven by the
 // names of their controls.
-#include "mainwin/unfmFind.h"
-#include "mainwin/unfmGoToYear.h"
-#include "mainwin/unfmInputBox.h"
-#include "mainwin/unfmProgress.h"
-#include "mainwin/unfmSelectTo.h"
+#include "mainwin/finddialog.h"
+#include "mainwin/gotoyeardialog.h"
+#include "mainwin/inputbox.h"
+#include "mainwin/progresswindow.h"
+#include "mainwin/selecttodialog.h"
 
 #include "dialogtest.h"
 #include "settings/language.h"

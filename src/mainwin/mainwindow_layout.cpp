@@ -3,15 +3,15 @@
 // status bar; the size limits and the fitting of the calendar cells.
 
 #include "mainwin/splitterbar.h"
-#include "mainwin/unMain.h"
+#include "mainwin/mainwindow.h"
 
 #include "engine/eventscontainer.h"
 #include "list/eventsgrid.h"
-#include "mainwin/unfmFind.h"
-#include "mainwin/unfmGoToYear.h"
-#include "mainwin/unfmInputBox.h"
-#include "mainwin/unfmMessage.h"
-#include "mainwin/unfmSelectTo.h"
+#include "mainwin/finddialog.h"
+#include "mainwin/gotoyeardialog.h"
+#include "mainwin/inputbox.h"
+#include "mainwin/messagedialog.h"
+#include "mainwin/selecttodialog.h"
 #include "platform/gui/drawgrid.h"
 #include "settings/language.h"
 #include "views/calendargrid.h"

@@ -4,7 +4,7 @@
 // caller names.
 
 #include "engine/calendarmath.h"
-#include "mainwin/unfmDialogParts.h"
+#include "mainwin/smalldialog.h"
 
 class QComboBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "mainwin/unfmMessage.h"
+#include "mainwin/messagedialog.h"
 
 #include "settings/language.h"
 #include "settings/settings.h"

@@ -1,4 +1,4 @@
-#include "mainwin/unfmProgress.h"
+#include "mainwin/progresswindow.h"
 
 #include <QEvent>
 #include <QProgressBar>

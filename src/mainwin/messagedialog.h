@@ -4,7 +4,7 @@
 // through ShowMessageDialog, so its buttons speak the chosen language and the box
 // is sized after the main window.
 
-#include "mainwin/unfmDialogParts.h"
+#include "mainwin/smalldialog.h"
 
 #include <QString>
 #include <QStringList>

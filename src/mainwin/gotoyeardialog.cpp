@@ -1,4 +1,4 @@
-#include "mainwin/unfmGoToYear.h"
+#include "mainwin/gotoyeardialog.h"
 
 #include "engine/calendarmath.h"
 #include "settings/language.h"

@@ -1,4 +1,4 @@
-#include "mainwin/unfmMessage.h"
+#include "mainwin/messagedialog.h"
 
 #include "dialogtest.h"
 #include "settings/language.h"

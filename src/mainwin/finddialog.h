@@ -3,7 +3,7 @@
 // TfmFind: asks for the text to find in the dates list. The text of the previous
 // search stays in the edit.
 
-#include "mainwin/unfmDialogParts.h"
+#include "mainwin/smalldialog.h"
 
 class QLabel;
 class QLineEdit;

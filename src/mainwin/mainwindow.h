@@ -107,6 +107,13 @@ public:
   [[nodiscard]] const QString& LastComputeTime() const noexcept { return m_eventListMakeTime; }
   /// Answers the single-instance show request: restores a hidden or minimised window.
   void ShowFromOutside();
+  /// Something failed that the user must know of (an exception from a handler or
+  /// the engine's worker): shows what, and saves the settings at once, so that
+  /// nothing set so far is lost if the program cannot go on.
+  void ReportFailure(const QString& what);
+  /// The program ends without a close of the window (the desktop session ends, a
+  /// quit signal): the engine stops and the window's place is kept, as at a close.
+  void PrepareForQuit();
 
 signals:
   /// The first paint of the main window is done (start-up measurements wait for it).

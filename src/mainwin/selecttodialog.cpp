@@ -1,4 +1,4 @@
-#include "mainwin/unfmSelectTo.h"
+#include "mainwin/selecttodialog.h"
 
 #include "settings/language.h"
 #include "settings/languagetext.h"

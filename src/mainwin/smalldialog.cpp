@@ -1,4 +1,4 @@
-#include "mainwin/unfmDialogParts.h"
+#include "mainwin/smalldialog.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

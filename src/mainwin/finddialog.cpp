@@ -1,4 +1,4 @@
-#include "mainwin/unfmFind.h"
+#include "mainwin/finddialog.h"
 
 #include "settings/language.h"
 

@@ -1,4 +1,4 @@
-#include "mainwin/unfmInputBox.h"
+#include "mainwin/inputbox.h"
 
 #include "settings/language.h"
 

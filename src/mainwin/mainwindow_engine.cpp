@@ -1,10 +1,10 @@
 // What the main window does while the date engine computes, and when it is done.
 
-#include "mainwin/unMain.h"
+#include "mainwin/mainwindow.h"
 
 #include "engine/eventscontainer.h"
 #include "list/eventsgrid.h"
-#include "mainwin/unfmProgress.h"
+#include "mainwin/progresswindow.h"
 #include "platform/gui/drawgrid.h"
 #include "views/calendargrid.h"
 #include "views/model/navigation.h"

@@ -2,7 +2,7 @@
 
 // TfmGoToYear: asks for a year (and, in the monthly view, a month) to go to.
 
-#include "mainwin/unfmDialogParts.h"
+#include "mainwin/smalldialog.h"
 
 class QComboBox;
 class QLabel;

@@ -1,14 +1,14 @@
-#include "mainwin/unMain.h"
+#include "mainwin/mainwindow.h"
 
 #include "engine/dates.h"
 #include "engine/eventscontainer.h"
 #include "list/eventsgrid.h"
-#include "mainwin/unfmFind.h"
-#include "mainwin/unfmGoToYear.h"
-#include "mainwin/unfmInputBox.h"
-#include "mainwin/unfmMessage.h"
-#include "mainwin/unfmProgress.h"
-#include "mainwin/unfmSelectTo.h"
+#include "mainwin/finddialog.h"
+#include "mainwin/gotoyeardialog.h"
+#include "mainwin/inputbox.h"
+#include "mainwin/messagedialog.h"
+#include "mainwin/progresswindow.h"
+#include "mainwin/selecttodialog.h"
 #include "orvanta_version.h"
 #include "platform/daywatcher.h"
 #include "platform/gui/drawgrid.h"
@@ -18,11 +18,13 @@
 #include "settings/firstrunsets.h"
 #include "settings/language.h"
 #include "settings/languagelist.h"
+#include "settings/messagetext.h"
 #include "views/calendargrid.h"
 #include "views/model/navigation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -45,13 +47,11 @@ TfmMain::TfmMain(TMainEnvironment environment, QWidget* parent)
   CreateDialogs();
 
   CreateSettings();
-  // Started by the session's autostart entry with "hide at autostart" on: the
-  // program starts hidden and applies its placement at the first restore.
+  // A start by the session's autostart entry is remembered. With "hide at
+  // autostart" on, such a start is to stay in the notification area; as long as
+  // the program shows no icon there, the window would be unreachable hidden, so it
+  // starts as any other start does: placed, shown and with its progress window.
   m_settings->State().startedByAutostart = m_env.startedByAutostart;
-  if (m_env.startedByAutostart && m_settings->Program().hideToTrayWhenAutoStart) {
-    m_hiddenToTray = true;
-    m_placementPending = true;
-  }
   SetYearCaption();
   {
     const int page = m_settings->SettingsPanel().page;
@@ -61,7 +61,8 @@ TfmMain::TfmMain(TMainEnvironment environment, QWidget* parent)
   Retranslate(); // before the views exist, so they are filled once, in this language
   CreateEngine();
   if (m_settings->NoWritePermission())
-    Message(m_language->Message(21).replace(QStringLiteral("%s"), QStringLiteral(ORVANTA_DISPLAY_NAME)));
+    Message(MessageText(*m_language, 21, QStringLiteral(ORVANTA_DISPLAY_NAME),
+                        QDir::toNativeSeparators(m_settings->Files().programFolder)));
   CreateCalendarView();
   ApplyPanelVisibility();
   if (!m_hiddenToTray)
@@ -118,10 +119,7 @@ void TfmMain::CreateSettings()
     env.messages = [this](const TSettingsMessage& m) {
       // The settings speak before the language is loaded (reading the file); later
       // (the autostart entry, the save) in the user's language.
-      QString text = m_language ? m_language->ReadText(m.section, m.key, m.defaultText, true) : m.defaultText;
-      for (qsizetype i = 0; i < m.args.size(); ++i)
-        text.replace(QStringLiteral("%") + QString::number(i), m.args[i]);
-      Message(text);
+      Message(MessageText(m_language.get(), m));
     };
   }
   if (m_env.clock && !env.today)
@@ -160,7 +158,7 @@ void TfmMain::CreateEngine()
                           .isSelected = [settings](TSetType type, const QString& fileName) {
                             return settings->SelectedSets(type).contains(fileName, Qt::CaseInsensitive);
                           }};
-  auto dates = std::make_unique<TDates>(engine, source, [this](const TDatesMessage& m) { Message(m.text); });
+  auto dates = std::make_unique<TDates>(engine, source, [this](const TDatesMessage& m) { Message(MessageText(m_language.get(), m)); });
   m_dates = dates.get();
   // The container reports from its worker thread too: both handlers hand their work
   // to this window's thread.
@@ -175,6 +173,10 @@ void TfmMain::CreateEngine()
   const TSettings& s = *m_settings;
   m_events = std::make_unique<TEventsContainer>(std::move(dates), ContainerSettingsFrom(s), progress, done,
                                                 [&s] { return s.Today(); });
+  m_events->SetFailureHandler([this](const std::string& what) {
+    const QString text = QString::fromStdString(what);
+    QMetaObject::invokeMethod(this, [this, text] { ReportFailure(text); }, Qt::QueuedConnection);
+  });
   m_dates->Rescan(true, true);
   if (m_settings->State().firstRun)
     SelectFirstRunSets();
@@ -227,8 +229,7 @@ void TfmMain::showEvent(QShowEvent* event)
       const auto& language = m_language->Language();
       const QString languageName =
           language ? LanguageDisplayName(language->englishName, language->nativeName) : QStringLiteral("English");
-      QString text = m_language->Message(19);
-      text.replace(QStringLiteral("%0"), languageName).replace(QStringLiteral("%1"), names.join(u'\n'));
+      const QString text = MessageText(*m_language, 19, languageName, names.join(u'\n'));
       // After the window is on the screen, so that the message has its owner.
       QTimer::singleShot(0, this, [this, text] { Message(text); });
     }
@@ -238,13 +239,24 @@ void TfmMain::showEvent(QShowEvent* event)
 
 void TfmMain::closeEvent(QCloseEvent* event)
 {
+  PrepareForQuit();
+  QMainWindow::closeEvent(event);
+}
+
+void TfmMain::PrepareForQuit()
+{
   if (m_events && m_events->IsBusy()) {
     m_events->Cancel();
   }
   m_scrollTimer->stop();
   if (!m_hiddenToTray)
     StoreWindowPlace();
-  QMainWindow::closeEvent(event);
+}
+
+void TfmMain::ReportFailure(const QString& what)
+{
+  m_settings->Save(true);
+  Message(MessageText(*m_language, 40, what));
 }
 
 void TfmMain::StoreWindowPlace()

@@ -2,12 +2,12 @@
 // refilling the views, switching the view mode, the keys the window itself handles.
 
 #include "mainwin/splitterbar.h"
-#include "mainwin/unMain.h"
+#include "mainwin/mainwindow.h"
 
 #include "engine/dates.h"
 #include "engine/eventscontainer.h"
 #include "list/eventsgrid.h"
-#include "mainwin/unfmGoToYear.h"
+#include "mainwin/gotoyeardialog.h"
 #include "platform/gui/drawgrid.h"
 #include "settings/containersettingsfrom.h"
 #include "views/calendargridmonthly.h"

@@ -2,7 +2,7 @@
 
 // TfmInputBox: a general prompt for one line of text.
 
-#include "mainwin/unfmDialogParts.h"
+#include "mainwin/smalldialog.h"
 
 #include <optional>
 
