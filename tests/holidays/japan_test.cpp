@@ -70,6 +70,16 @@ const THolidayCase kCases[] = {
   {.date = "2019-05-02", .kind = kNational, .text = "国民の休日", .why = "between two holidays"},
   {.date = "2019-10-22", .kind = kNational, .text = "即位礼正殿の儀の行われる日", .why = "enthronement ceremony"},
   {.date = "2026-09-22", .kind = kNational, .text = "国民の休日", .why = "between Respect for the Aged Day and the equinox"},
+  // Equinox days as announced in the National Astronomical Observatory's almanac.
+  {.date = "2012-09-22", .kind = kNational, .text = "秋分の日", .why = "almanac for 2012"},
+  {.date = "2012-09-23", .kind = kMissing, .text = "秋分の日", .why = "22 September in 2012"},
+  {.date = "2024-09-22", .kind = kNational, .text = "秋分の日", .why = "almanac for 2024"},
+  {.date = "2024-09-23", .kind = kNational, .text = "振替休日", .why = "22 September 2024 a Sunday"},
+  {.date = "2016-03-20", .kind = kNational, .text = "春分の日", .why = "almanac for 2016"},
+  {.date = "2016-03-21", .kind = kNational, .text = "振替休日", .why = "20 March 2016 a Sunday"},
+  {.date = "2026-03-20", .kind = kNational, .text = "春分の日", .why = "almanac for 2026"},
+  {.date = "2027-03-21", .kind = kNational, .text = "春分の日", .why = "almanac for 2027"},
+  {.date = "2027-03-20", .kind = kMissing, .text = "春分の日", .why = "21 March in 2027"},
 };
 
 const THolidayCase kEnglishCases[] = {
