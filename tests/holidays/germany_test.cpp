@@ -24,6 +24,9 @@ const THolidayCase kCases[] = {
   {.date = "2023-03-08", .kind = kOther, .text = "Internationaler Frauentag (Feiertag in BE und MV)", .why = "Mecklenburg-Vorpommern from 2023"},
   {.date = "2018-09-20", .kind = kOther, .text = "Weltkindertag (Feiertag in TH)", .present = false, .why = "Thuringia from 2019"},
   {.date = "2019-09-20", .kind = kOther, .text = "Weltkindertag (Feiertag in TH)", .why = "first year"},
+  {.date = "1994-11-16", .kind = kNational, .text = "Buß- und Bettag", .why = "a holiday in every state until 1994"},
+  {.date = "1995-11-22", .kind = kNational, .text = "Buß- und Bettag", .present = false, .why = "only Saxony from 1995 (care insurance act)"},
+  {.date = "1995-11-22", .kind = kReligious, .text = "Buß- und Bettag (Feiertag in SN)", .why = "Saxony's holiday"},
   {.date = "1989-11-09", .kind = kMissing, .text = "Jahrestag des Mauerfalls", .why = "the Wall fell in 1989"},
   {.date = "1979-03-25", .kind = kMissing, .text = "Beginn der Sommerzeit", .why = "no summer time before 1980"},
 };
