@@ -48,6 +48,9 @@ const THolidayCase kCases[] = {
   {.date = "2021-08-08", .kind = kNational, .text = "山の日", .why = "moved for the Olympics"},
   {.date = "2021-08-09", .kind = kNational, .text = "振替休日", .why = "8 August 2021 a Sunday"},
   {.date = "2024-08-12", .kind = kNational, .text = "振替休日", .why = "11 August 2024 a Sunday"},
+  {.date = "1967-01-02", .kind = kNational, .text = "振替休日", .present = false, .why = "1 January 1967 a Sunday, but no substitute holidays before April 1973"},
+  {.date = "1973-04-30", .kind = kNational, .text = "振替休日", .why = "the first substitute holiday, 29 April 1973 a Sunday"},
+  {.date = "2001-02-12", .kind = kNational, .text = "振替休日", .why = "11 February 2001 a Sunday"},
   {.date = "2013-08-12", .kind = kMissing, .text = "振替休日", .why = "no Mountain Day before 2016"},
   // Respect for the Aged Day and Sports Day.
   {.date = "2002-09-15", .kind = kNational, .text = "敬老の日", .why = "fixed date until 2002"},
