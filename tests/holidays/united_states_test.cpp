@@ -18,7 +18,8 @@ const THolidayCase kCases[] = {
   {.date = "1970-05-30", .kind = kNational, .text = "Memorial Day", .why = "30 May until 1970"},
   {.date = "1971-05-31", .kind = kNational, .text = "Memorial Day", .why = "last Monday of May from 1971"},
   {.date = "1971-05-30", .kind = kMissing, .text = "Memorial Day", .why = "no longer on 30 May"},
-  {.date = "1970-10-12", .kind = kNational, .text = "Columbus Day", .why = "12 October until 1970"},
+  {.date = "1970-10-12", .kind = kOther, .text = "Columbus Day", .why = "a proclaimed observance until 1970"},
+  {.date = "1970-10-12", .kind = kNational, .text = "Columbus Day", .present = false, .why = "a federal holiday from 1971"},
   {.date = "1971-10-11", .kind = kNational, .text = "Columbus Day", .why = "second Monday of October from 1971"},
   // Veterans Day: Armistice Day renamed in 1954, October Mondays 1971-1977, back
   // to 11 November from 1978 (Public Law 94-97).
@@ -28,6 +29,9 @@ const THolidayCase kCases[] = {
   {.date = "1975-11-11", .kind = kMissing, .text = "Veterans Day", .why = "not on 11 November 1971-1977"},
   {.date = "1977-10-24", .kind = kNational, .text = "Veterans Day", .why = "last October observance"},
   {.date = "1978-11-11", .kind = kNational, .text = "Veterans Day", .why = "11 November again from 1978"},
+  {.date = "1972-11-10", .kind = kMissing, .text = "Veterans Day (observed)", .why = "Veterans Day was in October 1971-1977"},
+  {.date = "2017-11-10", .kind = kNational, .text = "Veterans Day (observed)", .why = "11 November 2017 a Saturday (OPM 2017)"},
+  {.date = "2018-11-12", .kind = kNational, .text = "Veterans Day (observed)", .why = "11 November 2018 a Sunday (OPM 2018)"},
   {.date = "1978-10-23", .kind = kMissing, .text = "Veterans Day", .why = "the October Monday ended with 1977"},
   // Juneteenth, Public Law 117-17 of 17 June 2021.
   {.date = "2020-06-19", .kind = kMissing, .text = "Juneteenth National Independence Day", .why = "before Public Law 117-17"},
