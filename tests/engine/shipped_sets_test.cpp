@@ -255,6 +255,13 @@ const KnownDate kKnownDates[] = {
   {"Japan.cdt", "2026-11-24", kAbsent, "振替休日"},
   {"Japan (English).cdt", "2025-10-13", kNational, "Sports Day"},
   {"Japan (English).cdt", "2026-08-11", kNational, "Mountain Day"},
+  // Austria
+  {"Austria.cdt", "2026-01-06", kNational, "Heilige Drei Könige"},
+  {"Austria.cdt", "2026-10-26", kNational, "Nationalfeiertag"},
+  {"Austria.cdt", "2025-12-08", kNational, "Mariä Empfängnis"},
+  {"Austria.cdt", "2025-06-19", kNational, "Fronleichnam"},
+  {"Austria (English).cdt", "2026-12-26", kNational, "St Stephen's Day"},
+  {"Austria (English).cdt", "2025-10-26", kNational, "National Day"},
   // Additional sets
   {"UN observances.edt", "2025-10-24", kExtended, "United Nations Day"},
   {"UN observances.edt", "2026-10-05", kExtended, "World Habitat Day"},
