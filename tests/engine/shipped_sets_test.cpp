@@ -262,6 +262,13 @@ const KnownDate kKnownDates[] = {
   {"Austria.cdt", "2025-06-19", kNational, "Fronleichnam"},
   {"Austria (English).cdt", "2026-12-26", kNational, "St Stephen's Day"},
   {"Austria (English).cdt", "2025-10-26", kNational, "National Day"},
+  // Switzerland (cantonal holidays common to most cantons in National)
+  {"Switzerland.cdt", "2026-08-01", kNational, "Bundesfeiertag"},
+  {"Switzerland.cdt", "2025-05-29", kNational, "Auffahrt"},
+  {"Switzerland.cdt", "2026-12-26", kNational, "Stephanstag"},
+  {"Switzerland.cdt", "2025-09-21", kReligious, "Eidgenössischer Dank-, Buss- und Bettag"},
+  {"Switzerland (English).cdt", "2026-08-01", kNational, "Swiss National Day"},
+  {"Switzerland (English).cdt", "2025-04-18", kNational, "Good Friday"},
   // Additional sets
   {"UN observances.edt", "2025-10-24", kExtended, "United Nations Day"},
   {"UN observances.edt", "2026-10-05", kExtended, "World Habitat Day"},
