@@ -269,6 +269,13 @@ const KnownDate kKnownDates[] = {
   {"Switzerland.cdt", "2025-09-21", kReligious, "Eidgenössischer Dank-, Buss- und Bettag"},
   {"Switzerland (English).cdt", "2026-08-01", kNational, "Swiss National Day"},
   {"Switzerland (English).cdt", "2025-04-18", kNational, "Good Friday"},
+  // Belgium
+  {"Belgium.cdt", "2026-07-21", kNational, "Nationale feestdag"},
+  {"Belgium.cdt", "2025-11-11", kNational, "Wapenstilstand"},
+  {"Belgium.cdt", "2025-06-09", kNational, "Pinkstermaandag"},
+  {"Belgium.cdt", "2026-07-11", kOther, "Feest van de Vlaamse Gemeenschap"},
+  {"Belgium (English).cdt", "2026-07-21", kNational, "National Day"},
+  {"Belgium (English).cdt", "2025-04-21", kNational, "Easter Monday"},
   // Additional sets
   {"UN observances.edt", "2025-10-24", kExtended, "United Nations Day"},
   {"UN observances.edt", "2026-10-05", kExtended, "World Habitat Day"},
