@@ -276,6 +276,13 @@ const KnownDate kKnownDates[] = {
   {"Belgium.cdt", "2026-07-11", kOther, "Feest van de Vlaamse Gemeenschap"},
   {"Belgium (English).cdt", "2026-07-21", kNational, "National Day"},
   {"Belgium (English).cdt", "2025-04-21", kNational, "Easter Monday"},
+  // Portugal
+  {"Portugal.cdt", "2026-04-25", kNational, "Dia da Liberdade"},
+  {"Portugal.cdt", "2025-06-19", kNational, "Corpo de Deus"},
+  {"Portugal.cdt", "2026-12-01", kNational, "Restauração da Independência"},
+  {"Portugal.cdt", "2014-12-01", kAbsent, "Restauração"},
+  {"Portugal (English).cdt", "2026-10-05", kNational, "Republic Day"},
+  {"Portugal (English).cdt", "2025-04-18", kNational, "Good Friday"},
   // Additional sets
   {"UN observances.edt", "2025-10-24", kExtended, "United Nations Day"},
   {"UN observances.edt", "2026-10-05", kExtended, "World Habitat Day"},
