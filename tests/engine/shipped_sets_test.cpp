@@ -283,6 +283,13 @@ const KnownDate kKnownDates[] = {
   {"Portugal.cdt", "2014-12-01", kAbsent, "Restauração"},
   {"Portugal (English).cdt", "2026-10-05", kNational, "Republic Day"},
   {"Portugal (English).cdt", "2025-04-18", kNational, "Good Friday"},
+  // Denmark (General Prayer Day no holiday from 2024)
+  {"Denmark.cdt", "2026-04-02", kNational, "Skærtorsdag"},
+  {"Denmark.cdt", "2025-06-09", kNational, "2. pinsedag"},
+  {"Denmark.cdt", "2025-05-16", kReligious, "Store bededag (helligdag til og med 2023)"},
+  {"Denmark.cdt", "2026-06-05", kOther, "Grundlovsdag"},
+  {"Denmark (English).cdt", "2026-12-26", kNational, "Boxing Day"},
+  {"Denmark (English).cdt", "2025-05-29", kNational, "Ascension Day"},
   // Additional sets
   {"UN observances.edt", "2025-10-24", kExtended, "United Nations Day"},
   {"UN observances.edt", "2026-10-05", kExtended, "World Habitat Day"},
