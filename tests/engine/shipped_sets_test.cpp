@@ -290,6 +290,13 @@ const KnownDate kKnownDates[] = {
   {"Denmark.cdt", "2026-06-05", kOther, "Grundlovsdag"},
   {"Denmark (English).cdt", "2026-12-26", kNational, "Boxing Day"},
   {"Denmark (English).cdt", "2025-05-29", kNational, "Ascension Day"},
+  // Norway
+  {"Norway.cdt", "2026-05-17", kNational, "Grunnlovsdagen"},
+  {"Norway.cdt", "2025-04-17", kNational, "Skjærtorsdag"},
+  {"Norway.cdt", "2026-05-01", kNational, "Arbeidernes dag"},
+  {"Norway.cdt", "2026-02-06", kOther, "Samefolkets dag"},
+  {"Norway (English).cdt", "2026-05-17", kNational, "Constitution Day"},
+  {"Norway (English).cdt", "2025-06-09", kNational, "Whit Monday"},
   // Additional sets
   {"UN observances.edt", "2025-10-24", kExtended, "United Nations Day"},
   {"UN observances.edt", "2026-10-05", kExtended, "World Habitat Day"},
