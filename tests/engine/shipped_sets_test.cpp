@@ -297,6 +297,13 @@ const KnownDate kKnownDates[] = {
   {"Norway.cdt", "2026-02-06", kOther, "Samefolkets dag"},
   {"Norway (English).cdt", "2026-05-17", kNational, "Constitution Day"},
   {"Norway (English).cdt", "2025-06-09", kNational, "Whit Monday"},
+  // Finland (Midsummer and All Saints' Day on Saturdays)
+  {"Finland.cdt", "2025-06-20", kNational, "Juhannusaatto"},
+  {"Finland.cdt", "2025-06-21", kNational, "Juhannuspäivä"},
+  {"Finland.cdt", "2025-11-01", kNational, "Pyhäinpäivä"},
+  {"Finland.cdt", "2026-12-06", kNational, "Itsenäisyyspäivä"},
+  {"Finland (English).cdt", "2026-10-31", kNational, "All Saints' Day"},
+  {"Finland (English).cdt", "2026-06-19", kNational, "Midsummer Eve"},
   // Additional sets
   {"UN observances.edt", "2025-10-24", kExtended, "United Nations Day"},
   {"UN observances.edt", "2026-10-05", kExtended, "World Habitat Day"},
