@@ -304,6 +304,13 @@ const KnownDate kKnownDates[] = {
   {"Finland.cdt", "2026-12-06", kNational, "Itsenäisyyspäivä"},
   {"Finland (English).cdt", "2026-10-31", kNational, "All Saints' Day"},
   {"Finland (English).cdt", "2026-06-19", kNational, "Midsummer Eve"},
+  // Russia (Orthodox Easter; weekend holidays moved to Monday)
+  {"Russia.cdt", "2026-01-07", kNational, "Рождество Христово"},
+  {"Russia.cdt", "2026-05-11", kNational, "День Победы (перенос выходного дня)"},
+  {"Russia.cdt", "2025-11-04", kNational, "День народного единства"},
+  {"Russia.cdt", "2025-04-20", kReligious, "Пасха"},
+  {"Russia (English).cdt", "2026-06-12", kNational, "Russia Day"},
+  {"Russia (English).cdt", "2026-03-09", kNational, "International Women's Day (day off moved from the weekend)"},
   // Additional sets
   {"UN observances.edt", "2025-10-24", kExtended, "United Nations Day"},
   {"UN observances.edt", "2026-10-05", kExtended, "World Habitat Day"},
