@@ -311,6 +311,13 @@ const KnownDate kKnownDates[] = {
   {"Russia.cdt", "2025-04-20", kReligious, "Пасха"},
   {"Russia (English).cdt", "2026-06-12", kNational, "Russia Day"},
   {"Russia (English).cdt", "2026-03-09", kNational, "International Women's Day (day off moved from the weekend)"},
+  // Romania (Orthodox Easter)
+  {"Romania.cdt", "2026-01-24", kNational, "Ziua Unirii Principatelor Române"},
+  {"Romania.cdt", "2025-04-18", kNational, "Vinerea Mare"},
+  {"Romania.cdt", "2025-06-09", kNational, "A doua zi de Rusalii"},
+  {"Romania.cdt", "2026-12-01", kNational, "Ziua Națională a României"},
+  {"Romania (English).cdt", "2026-11-30", kNational, "St Andrew the Apostle, patron saint of Romania"},
+  {"Romania (English).cdt", "2026-04-13", kNational, "Easter Monday (Orthodox)"},
   // Additional sets
   {"UN observances.edt", "2025-10-24", kExtended, "United Nations Day"},
   {"UN observances.edt", "2026-10-05", kExtended, "World Habitat Day"},
