@@ -318,6 +318,13 @@ const KnownDate kKnownDates[] = {
   {"Romania.cdt", "2026-12-01", kNational, "Ziua Națională a României"},
   {"Romania (English).cdt", "2026-11-30", kNational, "St Andrew the Apostle, patron saint of Romania"},
   {"Romania (English).cdt", "2026-04-13", kNational, "Easter Monday (Orthodox)"},
+  // Hungary
+  {"Hungary.cdt", "2026-03-15", kNational, "Nemzeti ünnep (az 1848–49-es forradalom és szabadságharc emléknapja)"},
+  {"Hungary.cdt", "2025-04-18", kNational, "Nagypéntek"},
+  {"Hungary.cdt", "2026-08-20", kNational, "Az államalapítás ünnepe (Szent István ünnepe)"},
+  {"Hungary.cdt", "2025-06-09", kNational, "Pünkösdhétfő"},
+  {"Hungary (English).cdt", "2026-10-23", kNational, "National Day (1956 Revolution)"},
+  {"Hungary (English).cdt", "2025-11-01", kNational, "All Saints' Day"},
   // Additional sets
   {"UN observances.edt", "2025-10-24", kExtended, "United Nations Day"},
   {"UN observances.edt", "2026-10-05", kExtended, "World Habitat Day"},
