@@ -325,6 +325,13 @@ const KnownDate kKnownDates[] = {
   {"Hungary.cdt", "2025-06-09", kNational, "Pünkösdhétfő"},
   {"Hungary (English).cdt", "2026-10-23", kNational, "National Day (1956 Revolution)"},
   {"Hungary (English).cdt", "2025-11-01", kNational, "All Saints' Day"},
+  // Slovakia (days off changed by the consolidation acts)
+  {"Slovakia.cdt", "2026-08-29", kNational, "Výročie Slovenského národného povstania"},
+  {"Slovakia.cdt", "2025-09-15", kNational, "Sedembolestná Panna Mária"},
+  {"Slovakia.cdt", "2025-04-21", kNational, "Veľkonočný pondelok"},
+  {"Slovakia.cdt", "2026-09-01", kOther, "Deň Ústavy Slovenskej republiky (štátny sviatok, nie deň pracovného pokoja)"},
+  {"Slovakia (English).cdt", "2026-07-05", kNational, "Saints Cyril and Methodius Day"},
+  {"Slovakia (English).cdt", "2026-12-24", kNational, "Christmas Eve"},
   // Additional sets
   {"UN observances.edt", "2025-10-24", kExtended, "United Nations Day"},
   {"UN observances.edt", "2026-10-05", kExtended, "World Habitat Day"},
