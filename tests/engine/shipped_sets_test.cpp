@@ -332,6 +332,11 @@ const KnownDate kKnownDates[] = {
   {"Slovakia.cdt", "2026-09-01", kOther, "Deň Ústavy Slovenskej republiky (štátny sviatok, nie deň pracovného pokoja)"},
   {"Slovakia (English).cdt", "2026-07-05", kNational, "Saints Cyril and Methodius Day"},
   {"Slovakia (English).cdt", "2026-12-24", kNational, "Christmas Eve"},
+  // Australia (national holidays with substitute days)
+  {"Australia.cdt", "2026-01-26", kNational, "Australia Day"},
+  {"Australia.cdt", "2025-04-25", kNational, "Anzac Day"},
+  {"Australia.cdt", "2026-12-28", kNational, "Boxing Day (substitute day)"},
+  {"Australia.cdt", "2025-01-27", kNational, "Australia Day (substitute day)"},
   // Additional sets
   {"UN observances.edt", "2025-10-24", kExtended, "United Nations Day"},
   {"UN observances.edt", "2026-10-05", kExtended, "World Habitat Day"},
