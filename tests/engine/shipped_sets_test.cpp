@@ -337,6 +337,11 @@ const KnownDate kKnownDates[] = {
   {"Australia.cdt", "2025-04-25", kNational, "Anzac Day"},
   {"Australia.cdt", "2026-12-28", kNational, "Boxing Day (substitute day)"},
   {"Australia.cdt", "2025-01-27", kNational, "Australia Day (substitute day)"},
+  // New Zealand (Mondayised holidays, Matariki)
+  {"New Zealand.cdt", "2026-02-06", kNational, "Waitangi Day"},
+  {"New Zealand.cdt", "2026-04-27", kNational, "Anzac Day (observed)"},
+  {"New Zealand.cdt", "2026-07-10", kNational, "Matariki"},
+  {"New Zealand.cdt", "2025-10-27", kNational, "Labour Day"},
   // Additional sets
   {"UN observances.edt", "2025-10-24", kExtended, "United Nations Day"},
   {"UN observances.edt", "2026-10-05", kExtended, "World Habitat Day"},
