@@ -342,6 +342,13 @@ const KnownDate kKnownDates[] = {
   {"New Zealand.cdt", "2026-04-27", kNational, "Anzac Day (observed)"},
   {"New Zealand.cdt", "2026-07-10", kNational, "Matariki"},
   {"New Zealand.cdt", "2025-10-27", kNational, "Labour Day"},
+  // Mexico (Monday holidays from 2006)
+  {"Mexico.cdt", "2026-02-02", kNational, "Día de la Constitución (en conmemoración del 5 de febrero)"},
+  {"Mexico.cdt", "2025-03-17", kNational, "Natalicio de Benito Juárez (en conmemoración del 21 de marzo)"},
+  {"Mexico.cdt", "2025-09-16", kNational, "Día de la Independencia"},
+  {"Mexico.cdt", "2025-12-12", kReligious, "Día de la Virgen de Guadalupe"},
+  {"Mexico (English).cdt", "2026-11-16", kNational, "Revolution Day (in remembrance of 20 November)"},
+  {"Mexico (English).cdt", "2026-12-25", kNational, "Christmas Day"},
   // Additional sets
   {"UN observances.edt", "2025-10-24", kExtended, "United Nations Day"},
   {"UN observances.edt", "2026-10-05", kExtended, "World Habitat Day"},
