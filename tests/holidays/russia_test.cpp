@@ -84,6 +84,10 @@ constexpr THolidayRow kHistory[] = {
   {.date = "1992-10-07", .kind = kAbsent, .text = "Конституции"},
   {.date = "1994-12-12", .kind = kNational, .text = "День Конституции Российской Федерации"},
   {.date = "2005-12-12", .kind = kAbsent, .text = "Конституции"},
+  // Presidential days off of 2020, once.
+  {.date = "2020-06-24", .kind = kNational, .text = "Выходной день (парад Победы, указ Президента)"},
+  {.date = "2020-07-01", .kind = kNational, .text = "Выходной день (общероссийское голосование по поправкам к Конституции)"},
+  {.date = "2021-06-24", .kind = kAbsent, .text = "Выходной день"},
   // The 2026 decree's days are one-offs.
   {.date = "2027-01-09", .kind = kAbsent, .text = "перенесён"},
   {.date = "2025-12-31", .kind = kAbsent, .text = "перенесён"},
