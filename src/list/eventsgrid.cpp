@@ -45,9 +45,9 @@ bool SideAligned(const TKzlFont& look) noexcept
 
 } // namespace
 
-TEventsGrid::TEventsGrid(TDrawGrid& control, TSettings& settings, TLanguage& language, TEventsContainer& container,
-                         QMenu* popupMenu, TEventListParameters& listParameters, bool popupMode,
-                         QWidget* splitterBar, QWidget* calendarControl)
+TEventsGrid::TEventsGrid(TDrawGrid& control, TSettings& settings, TLanguage& language,
+                         TEventsContainer& container, QMenu* popupMenu, TEventListParameters& listParameters,
+                         bool popupMode, QWidget* splitterBar, QWidget* calendarControl)
     : TGrid(control, settings, language, container, popupMenu)
     , m_list(listParameters)
     , m_popupMode(popupMode)
@@ -56,6 +56,7 @@ TEventsGrid::TEventsGrid(TDrawGrid& control, TSettings& settings, TLanguage& lan
 {
   control.SetColCount(2);
   control.SetRowCount(1);
+  ApplySchemeBackground();
   AttachEvents();
   control.viewport()->installEventFilter(this);
 }
@@ -81,26 +82,21 @@ void TEventsGrid::AttachEvents()
   events.drawCell = [this](int col, int row, const QRect& rect, TGridDrawState state, QPainter& canvas) {
     DrawCell(col, row, rect, state, !m_popupMode, canvas);
   };
-  events.mouseMove = [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, QPoint pos) { MouseMove(buttons, pos); };
+  events.mouseMove = [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, QPoint pos) {
+    MouseMove(buttons, pos);
+  };
   events.showHint = [this](QPoint pos, QString&) { return ShowHint(pos); };
   if (!m_splitterBar)
     return;
-  events.mouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) { MouseDown(button, pos); };
+  events.mouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos) {
+    MouseDown(button, modifiers, pos);
+  };
   events.mouseUp = [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) { MouseUp(button); };
   events.doubleClick = [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos) { DoubleClick(pos); };
   events.keyDown = [this](int key, Qt::KeyboardModifiers modifiers) { return KeyDown(key, modifiers); };
-  events.selectCell = [this](int, int row) {
-    // A drag of the divider moves no selection; the one before it comes back.
-    if (m_dividerDrag)
-      return false;
-    // A press on the divider moves the cursor before it starts the drag; the
-    // selection from before that press is the one to come back.
-    m_keptSelFirst = m_selFirst;
-    m_keptSelLast = m_selLast;
-    m_cursorMovedByPress = true;
-    SetSelection(row, row);
-    return true;
-  };
+  // The grid's own cursor moves (its keys, its left press) are refused: the list
+  // moves the cursor together with the selection, knowing Shift and the divider.
+  events.selectCell = [this](int, int) { return m_movingCursor; };
 }
 
 bool TEventsGrid::Shown() const noexcept
@@ -129,7 +125,8 @@ void TEventsGrid::AddRow(const TEventRecord& event, TDateTime date, int& dateWid
       dates ? QString() : FormatDateText(DisplayTexts(Events()), TDateTemplate::EventsList, date);
   // List cells use a plug-in look whenever one is present; the valid mark is the
   // day cells' business.
-  const int w = dateCell->SetContent(dateText, event.dayType, &event, true, date, event.listLook.get(), false);
+  const int w =
+      dateCell->SetContent(dateText, event.dayType, &event, true, date, event.listLook.get(), false);
   dateWidth = std::max(dateWidth, w);
   textCell->SetContent(event.text, event.dayType, &event, false, 0, event.calendarLook.get(), false);
   m_rows.push_back({dateCell.get(), textCell.get()});
@@ -147,8 +144,11 @@ void TEventsGrid::FillList(bool keepPosition, bool resetToToday)
   const TDateTime today = settings.Today();
   const TListPeriod period = ListPeriod(m_list, m_popupMode, today, settings.Year(), settings.Month());
 
+  ApplySchemeBackground();
   if (grid.TopRow() < 0)
     grid.SetTopRow(0);
+  // The first fill opens at today, as a reset does.
+  const bool placeRows = keepPosition || resetToToday || !m_filledOnce;
   if (resetToToday || !m_filledOnce) {
     m_keptTopDate = today;
     m_keptSelectedDate = today;
@@ -190,10 +190,10 @@ void TEventsGrid::FillList(bool keepPosition, bool resetToToday)
   m_dateWidth = dateWidth + kDateWidthMargin;
   grid.SetRowCount(static_cast<int>(m_rows.size()));
   ApplyRowHeight();
-  m_selFirst = std::min(m_selFirst, grid.RowCount() - 1);
-  m_selLast = std::clamp(m_selLast, m_selFirst, grid.RowCount() - 1);
+  // Fewer rows: the grid has pulled its cursor in; the anchor follows.
+  SelectFromAnchor(m_anchor, grid.Row(), TCursorScroll::Keep);
 
-  if (keepPosition) {
+  if (placeRows) {
     if (!m_popupMode) {
       m_keptTopDate = SameDayInYear(m_keptTopDate, settings.Year());
       m_keptSelectedDate = SameDayInYear(m_keptSelectedDate, settings.Year());
@@ -221,8 +221,10 @@ void TEventsGrid::DrawCell(int col, int row, const QRect& rect, TGridDrawState, 
       lineFlags |= lfLastRow;
   }
   // The list's selection spans rows in both columns, unlike the grid's cursor.
-  const TGridDrawState state = row >= m_selFirst && row <= m_selLast ? TGridDrawState{gdSelected} : TGridDrawState{0};
-  TGridCell* cell = col == 0 ? m_rows[static_cast<std::size_t>(row)].date : m_rows[static_cast<std::size_t>(row)].text;
+  const TGridDrawState state =
+      row >= m_selFirst && row <= m_selLast ? TGridDrawState{gdSelected} : TGridDrawState{0};
+  TGridCell* cell =
+      col == 0 ? m_rows[static_cast<std::size_t>(row)].date : m_rows[static_cast<std::size_t>(row)].text;
   cell->Draw(canvas, rect, state, lineFlags, drawFocus && !m_dividerDrag);
 }
 
@@ -272,15 +274,20 @@ void TEventsGrid::ApplyListHeight()
     panel->setFixedHeight(height + (m_splitterBar ? m_splitterBar->height() : 0));
 }
 
+void TEventsGrid::ApplySchemeBackground()
+{
+  DrawGrid().SetBackgroundColor(ToQColor(Settings().SchemeElement(seDatesList).backColor));
+}
+
 bool TEventsGrid::eventFilter(QObject* watched, QEvent* event)
 {
   if (watched == DrawGrid().viewport()) {
-    if (event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize) {
       ApplyColumnWidths(false);
-    else if (event->type() == QEvent::Leave) {
-      DrawGrid().CancelHint();
-      if (m_hintWindow)
-        m_hintWindow->hide();
+    } else if (event->type() == QEvent::Leave && !(m_hintWindow && m_hintWindow->UnderPointer())) {
+      // A cut row's hint opens right under the pointer; where the window system
+      // still reports that as leaving the list, the hint stays.
+      HideHint();
       m_hintCol = m_hintRow = -1;
     }
   }
@@ -306,9 +313,9 @@ void TEventsGrid::ShowRow(int row, bool toTop, int select)
   if (row < 0 || row >= grid.RowCount())
     return;
   if (select == -1)
-    SetSelection(row, row);
+    SelectFromAnchor(row, row, TCursorScroll::Keep);
   else if (select >= 0 && select < grid.RowCount())
-    SetSelection(select, select);
+    SelectFromAnchor(select, select, TCursorScroll::Keep);
   grid.SetTopRow(TopRowShowing(row, toTop, grid.TopRow(), grid.RowCount(), VisibleRows()));
 }
 
@@ -322,6 +329,25 @@ void TEventsGrid::SetSelection(int first, int last)
   emit selectionChanged(first, last);
 }
 
+void TEventsGrid::MoveGridCursor(int row, TCursorScroll scroll)
+{
+  const bool wasMoving = m_movingCursor;
+  m_movingCursor = true;
+  DrawGrid().MoveCursor(DrawGrid().Col(), row, scroll);
+  m_movingCursor = wasMoving;
+}
+
+void TEventsGrid::SelectFromAnchor(int anchor, int cursor, TCursorScroll scroll)
+{
+  const int count = DrawGrid().RowCount();
+  if (count == 0)
+    return;
+  m_anchor = std::clamp(anchor, 0, count - 1);
+  cursor = std::clamp(cursor, 0, count - 1);
+  MoveGridCursor(cursor, scroll);
+  SetSelection(std::min(m_anchor, cursor), std::max(m_anchor, cursor));
+}
+
 void TEventsGrid::SelectRows(int first, int last, bool nudge)
 {
   TDrawGrid& grid = DrawGrid();
@@ -330,14 +356,15 @@ void TEventsGrid::SelectRows(int first, int last, bool nudge)
     return;
   first = std::clamp(first, 0, count - 1);
   last = std::clamp(last, first, count - 1);
+  TCursorScroll scroll = TCursorScroll::Keep;
   if (nudge && first == last && !m_dividerDrag) {
     // The cursor's round trip makes the grid scroll the row into view.
     const int away = first == count - 1 ? first - 1 : first + 1;
     if (away >= 0 && away < count)
-      grid.MoveCursor(grid.Col(), away);
-    grid.MoveCursor(grid.Col(), first);
+      MoveGridCursor(away, TCursorScroll::IntoView);
+    scroll = TCursorScroll::IntoView;
   }
-  SetSelection(first, last);
+  SelectFromAnchor(first, last, scroll);
   grid.InvalidateGrid();
 }
 
@@ -454,21 +481,29 @@ TDateTime TEventsGrid::TodayInShownYear() const
   return m_popupMode ? today : SameDayInYear(today, Settings().Year());
 }
 
-void TEventsGrid::MouseDown(Qt::MouseButton button, QPoint pos)
+void TEventsGrid::HideHint()
 {
-  const struct TPressEnd {
-    bool& flag;
-    ~TPressEnd() { flag = false; }
-  } pressEnd{m_cursorMovedByPress};
+  DrawGrid().CancelHint();
+  if (m_hintWindow)
+    m_hintWindow->hide();
+}
+
+void TEventsGrid::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos)
+{
+  // The hint lies over the row that is clicked through it.
+  HideHint();
   TDrawGrid& grid = DrawGrid();
   const TGridCoord cell = grid.MouseCoord(pos);
   switch (button) {
   case Qt::LeftButton:
-    if (OnDivider(pos)) {
-      if (!m_cursorMovedByPress) {
-        m_keptSelFirst = m_selFirst;
-        m_keptSelLast = m_selLast;
-      }
+    if (!OnDivider(pos)) {
+      if (cell.row < 0)
+        break;
+      // Shift+click extends from the anchor; a drag from here goes on extending.
+      SelectFromAnchor(modifiers & Qt::ShiftModifier ? m_anchor : cell.row, cell.row,
+                       TCursorScroll::IntoView);
+      m_rowDrag = true;
+    } else {
       m_dividerDrag = true;
       m_dragX = pos.x();
       const QRect area(QPoint(0, 0), QPoint(grid.viewport()->width() - 1, VisibleRowsBottom() - 1));
@@ -476,7 +511,7 @@ void TEventsGrid::MouseDown(Qt::MouseButton button, QPoint pos)
     }
     break;
   case Qt::RightButton:
-    if (cell.IsValid() && (cell.row < m_selFirst || cell.row > m_selLast))
+    if (cell.row >= 0 && (cell.row < m_selFirst || cell.row > m_selLast))
       SelectRows(cell.row, cell.row, false);
     break;
   case Qt::MiddleButton: {
@@ -490,7 +525,26 @@ void TEventsGrid::MouseDown(Qt::MouseButton button, QPoint pos)
   }
 }
 
-void TEventsGrid::MouseMove(Qt::MouseButtons, QPoint pos)
+void TEventsGrid::DragSelection(QPoint pos)
+{
+  TDrawGrid& grid = DrawGrid();
+  const int height = grid.viewport()->height();
+  int row = 0;
+  if (pos.y() < 0) {
+    grid.SetTopRow(grid.TopRow() - 1);
+    row = grid.TopRow();
+  } else if (pos.y() >= height) {
+    grid.SetTopRow(grid.TopRow() + 1);
+    row = grid.TopRow() + grid.VisibleRowCount() - 1;
+  } else {
+    row = grid.MouseCoord(pos).row;
+    if (row < 0) // the empty space below the last row
+      row = grid.RowCount() - 1;
+  }
+  SelectFromAnchor(m_anchor, row, TCursorScroll::Keep);
+}
+
+void TEventsGrid::MouseMove(Qt::MouseButtons buttons, QPoint pos)
 {
   TDrawGrid& grid = DrawGrid();
   if (m_dividerDrag) {
@@ -500,6 +554,12 @@ void TEventsGrid::MouseMove(Qt::MouseButtons, QPoint pos)
     grid.InvalidateGrid();
     return;
   }
+  if (m_rowDrag) {
+    if (buttons & Qt::LeftButton)
+      DragSelection(pos);
+    else
+      m_rowDrag = false; // the release went elsewhere
+  }
   if (m_splitterBar)
     grid.viewport()->setCursor(OnDivider(pos) ? Qt::SplitHCursor : Qt::ArrowCursor);
 
@@ -507,9 +567,7 @@ void TEventsGrid::MouseMove(Qt::MouseButtons, QPoint pos)
   if (cell.col == m_hintCol && cell.row == m_hintRow)
     return;
   // Another cell: the visible hint goes and the next rest shows the new one.
-  grid.CancelHint();
-  if (m_hintWindow)
-    m_hintWindow->hide();
+  HideHint();
   m_hintCol = cell.col;
   m_hintRow = cell.row;
   if (cell.IsValid()) {
@@ -522,11 +580,14 @@ void TEventsGrid::MouseMove(Qt::MouseButtons, QPoint pos)
 
 void TEventsGrid::MouseUp(Qt::MouseButton button)
 {
-  if (button != Qt::LeftButton || !m_dividerDrag)
+  if (button != Qt::LeftButton)
     return;
+  m_rowDrag = false;
+  if (!m_dividerDrag)
+    return;
+  // The divider press moved neither the selection nor the cursor.
   DrawGrid().ReleasePointer();
   m_dividerDrag = false;
-  SetSelection(m_keptSelFirst, m_keptSelLast);
   DrawGrid().InvalidateGrid();
 }
 
@@ -554,7 +615,34 @@ bool TEventsGrid::KeyDown(int key, Qt::KeyboardModifiers modifiers)
     PopupMenu()->popup(grid.viewport()->mapToGlobal(at));
     return true;
   }
-  return false;
+  const int cursor = grid.Row();
+  const int page = std::max(1, grid.VisibleRowCount());
+  int row = 0;
+  switch (key) {
+  case Qt::Key_Up:
+    row = cursor - 1;
+    break;
+  case Qt::Key_Down:
+    row = cursor + 1;
+    break;
+  case Qt::Key_PageUp:
+    row = cursor - page;
+    break;
+  case Qt::Key_PageDown:
+    row = cursor + page;
+    break;
+  case Qt::Key_Home:
+    row = 0;
+    break;
+  case Qt::Key_End:
+    row = grid.RowCount() - 1;
+    break;
+  default:
+    return false;
+  }
+  // Shift moves only the cursor end; without it the selection is the new row.
+  SelectFromAnchor(modifiers & Qt::ShiftModifier ? m_anchor : row, row, TCursorScroll::IntoView);
+  return true;
 }
 
 } // namespace orv

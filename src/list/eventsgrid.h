@@ -44,8 +44,9 @@ public:
 
   /// Rebuilds the rows from the container for the list's period. With
   /// `keepPosition` the top and selected rows stay on (the nearest rows to) their
-  /// dates, moved into the shown year; `resetToToday` (or a first fill) puts both
-  /// on today. Nothing happens while the list is hidden in the current view mode.
+  /// dates, moved into the shown year; `resetToToday`, and the list's first fill
+  /// whatever `keepPosition` says, put both on today, so the list opens there.
+  /// Nothing happens while the list is hidden in the current view mode.
   void FillList(bool keepPosition, bool resetToToday);
 
   void DrawCell(int col, int row, const QRect& rect, TGridDrawState state, bool drawFocus,
@@ -65,8 +66,9 @@ public:
   /// Scrolls `row` into view (to the top with `toTop`); `select` -1 selects that
   /// row, >= 0 selects row `select`, -2 keeps the selection.
   void ShowRow(int row, bool toTop, int select);
-  /// Selects rows first..last (both columns). With `nudge` and a single row the
-  /// cursor steps away and back so the grid scrolls the row into view.
+  /// Selects rows first..last (both columns); the grid's cursor goes to `last`, so
+  /// the keys go on from there and Shift extends from `first`. With `nudge` and a
+  /// single row the cursor steps away and back so the grid scrolls the row into view.
   void SelectRows(int first, int last, bool nudge);
   [[nodiscard]] int SelectionFirst() const noexcept { return m_selFirst; }
   [[nodiscard]] int SelectionLast() const noexcept { return m_selLast; }
@@ -74,6 +76,10 @@ public:
   /// When the row's text does not fit column 1, fills `info` with a list-text
   /// hint laid over the cell (screen pixels) and returns true.
   bool TextHint(int row, TOVHintInfo& info) const;
+
+  /// Gives the area below the rows and the filler row of an empty list the
+  /// background of the "Dates list" scheme element; also done at every fill.
+  void ApplySchemeBackground();
 
   // --- Rows ----------------------------------------------------------------------------
 
@@ -119,8 +125,16 @@ private:
   [[nodiscard]] TKzlFont TextLook(int row) const;
   [[nodiscard]] TDateTime TodayInShownYear() const;
   void SetSelection(int first, int last);
+  /// Selects anchor..cursor and moves the grid's cursor to `cursor` (rows clamped):
+  /// the one way the main list's selection and cursor change, so they never part.
+  void SelectFromAnchor(int anchor, int cursor, TCursorScroll scroll);
+  void MoveGridCursor(int row, TCursorScroll scroll);
+  /// A left drag over the rows: the cursor end follows the pointer, scrolling one
+  /// row per move while the pointer is above or below the list.
+  void DragSelection(QPoint pos);
+  void HideHint();
 
-  void MouseDown(Qt::MouseButton button, QPoint pos);
+  void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
   void MouseMove(Qt::MouseButtons buttons, QPoint pos);
   void MouseUp(Qt::MouseButton button);
   void DoubleClick(QPoint pos);
@@ -141,15 +155,15 @@ private:
   QWidget* m_calendarControl;
   bool m_dividerDrag = false;
   int m_dragX = 0;
-  int m_keptSelFirst = 0;
-  int m_keptSelLast = 0;
-  bool m_cursorMovedByPress = false;
+  bool m_rowDrag = false;      // a left press on a row is selecting by dragging
+  bool m_movingCursor = false; // the list itself moves the grid's cursor
   bool m_filledOnce = false;
   int m_hintCol = -1;
   int m_hintRow = -1;
   int m_dateWidth = 0;
   int m_selFirst = 0;
   int m_selLast = 0;
+  int m_anchor = 0; // the fixed end of the selection; the grid's cursor is the moving end
   std::unique_ptr<TCalendarHintWindow> m_hintWindow;
 };
 

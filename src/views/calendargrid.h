@@ -153,6 +153,9 @@ private:
   bool OnSelectCell(int col, int row);
   void OnMouseDown(Qt::MouseButton button, QPoint pos);
   void OnMouseMove(Qt::MouseButtons buttons, QPoint pos);
+  /// While dragging: a pointer at an edge of the viewport scrolls one column or
+  /// row that way, as far as the grid goes.
+  void ScrollAtEdge(QPoint pos);
   void OnMouseUp(Qt::MouseButton button, QPoint pos);
   bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers);
   void OnKeyUp(int key);
@@ -177,8 +180,8 @@ private:
   int m_month = 1;
   int m_cursorCol = 0;
   int m_cursorRow = 0;
-  TGridCoord m_lastMouse;     // where the last click happened
-  TGridCoord m_lastMoveCell;  // the cell of the last pointer move
+  TGridCoord m_lastMouse;                   // where the last click happened
+  TGridCoord m_lastMoveCell;                // the cell of the last pointer move
   std::unique_ptr<TCalendarDayHint> m_hint; // made before the events are attached
 };
 

@@ -137,7 +137,7 @@ bool TCalendarDayHint::Show(QPoint pos, const QString& hintText)
   const QScreen* screen = QGuiApplication::screenAt(pointer);
   if (!screen)
     screen = grid.screen();
-  const QSize size = m_window->CalcHintRect(maxWidth).size();
+  const QSize size = m_window->WindowSize(maxWidth);
   m_window->ActivateHint(QRect(PlaceHintNearPointer(pointer, size, screen->geometry()), size));
   m_shownDate = date;
   m_hideTimer.start(HintDisplayTime(characters));
@@ -147,7 +147,9 @@ bool TCalendarDayHint::Show(QPoint pos, const QString& hintText)
 bool TCalendarDayHint::eventFilter(QObject* watched, QEvent* event)
 {
   const TDrawGrid& grid = m_view.DrawGrid();
-  if (watched == grid.viewport() && event->type() == QEvent::Leave)
+  // A hint that opened under the pointer (at a screen edge it goes above or left
+  // of it) is not the pointer leaving the calendar.
+  if (watched == grid.viewport() && event->type() == QEvent::Leave && !(m_window && m_window->UnderPointer()))
     EnterCell();
   else if (watched == &grid && (event->type() == QEvent::KeyPress || event->type() == QEvent::Hide))
     Hide();

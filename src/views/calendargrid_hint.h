@@ -36,8 +36,8 @@ public:
   /// The pointer went onto another cell, or off the cell it was on: hides the
   /// hint, and with "When clicking cells" allows none until the next left press.
   void EnterCell();
-  /// A left press at a viewport position: with "When clicking cells" it allows
-  /// the hint and shows it at once.
+  /// A left press at a viewport position allows the hint and shows it at once,
+  /// in either "Display tooltip" type.
   void LeftPress(QPoint pos);
   /// Hands the grid's hint switch and marker to this view (true), or takes them
   /// away so the grid, which outlives the view, shows no tip of its own.

@@ -44,8 +44,12 @@ void TCalendarGrid::AttachEvents()
 {
   TDrawGridEvents& e = DrawGrid().Events();
   e.selectCell = [this](int col, int row) { return OnSelectCell(col, row); };
-  e.mouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) { OnMouseDown(button, pos); };
-  e.mouseMove = [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, QPoint pos) { OnMouseMove(buttons, pos); };
+  e.mouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
+    OnMouseDown(button, pos);
+  };
+  e.mouseMove = [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, QPoint pos) {
+    OnMouseMove(buttons, pos);
+  };
   e.mouseUp = [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) { OnMouseUp(button, pos); };
   e.keyDown = [this](int key, Qt::KeyboardModifiers modifiers) { return OnKeyDown(key, modifiers); };
   e.keyUp = [this](int key, Qt::KeyboardModifiers) { OnKeyUp(key); };
@@ -181,9 +185,31 @@ void TCalendarGrid::OnMouseDown(Qt::MouseButton button, QPoint pos)
   }
 }
 
+void TCalendarGrid::ScrollAtEdge(QPoint pos)
+{
+  TDrawGrid& grid = DrawGrid();
+  const QWidget* area = grid.viewport();
+  const int leftCol = grid.LeftCol();
+  const int topRow = grid.TopRow();
+  // The pointer is confined to the viewport, so an edge is where it is held
+  // against; SetLeftCol and SetTopRow stop at the first and last positions.
+  if (pos.x() <= 0)
+    grid.SetLeftCol(leftCol - 1);
+  else if (pos.x() >= area->width() - 1)
+    grid.SetLeftCol(leftCol + 1);
+  if (pos.y() <= 0)
+    grid.SetTopRow(topRow - 1);
+  else if (pos.y() >= area->height() - 1)
+    grid.SetTopRow(topRow + 1);
+}
+
 void TCalendarGrid::OnMouseMove(Qt::MouseButtons buttons, QPoint pos)
 {
   TDrawGrid& grid = DrawGrid();
+  // A drag held against an edge scrolls one column or row per move, whether or
+  // not the pointer reached another cell; the cell under it is the new one.
+  if (m_dragging && (buttons & Qt::LeftButton))
+    ScrollAtEdge(pos);
   const TGridCoord cell = grid.MouseCoord(pos);
   if (!cell.IsValid()) {
     m_hint->Hide();
@@ -210,14 +236,14 @@ void TCalendarGrid::OnMouseMove(Qt::MouseButtons buttons, QPoint pos)
       grid.ConfinePointer(QRect(area->mapToGlobal(QPoint(0, 0)), area->size()));
     }
     if (m_dragging) {
-      if (pos.x() == 0 && grid.LeftCol() > 0)
-        grid.SetLeftCol(grid.LeftCol() - 1);
-      if (pos.y() == 0 && grid.TopRow() > 0)
-        grid.SetTopRow(grid.TopRow() - 1);
+      // The cursor goes with the moving end, so keys after the drag go on from there.
+      if (m_layout.InArea(cell.col, cell.row))
+        grid.MoveCursor(cell.col, cell.row, TCursorScroll::Keep);
       const auto inAreaColumn = [this](int col) {
         return col >= m_layout.FirstColumn() && col <= m_layout.LastColumn();
       };
-      if (!inAreaColumn(cell.col) && previous.IsValid() && inAreaColumn(previous.col) && !m_outsideExcursion) {
+      if (!inAreaColumn(cell.col) && previous.IsValid() && inAreaColumn(previous.col) &&
+          !m_outsideExcursion) {
         // Leaving the months sideways keeps the owner moving the period until the
         // pointer comes back.
         m_outsideExcursion = true;

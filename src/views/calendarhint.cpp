@@ -3,6 +3,7 @@
 #include "engine/eventscontainer.h"
 #include "views/kzlfontqt.h"
 
+#include <QCursor>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -31,8 +32,8 @@ void DrawLines(QPainter& painter, const QRect& rect, const TKzlFont& look, const
   painter.setPen(ToQColor(look.color));
   int y = rect.top();
   for (const QString& line : text.lines) {
-    painter.drawText(QRect(rect.left(), y, rect.width(), lineHeight), HorizontalAlignment(look) | Qt::AlignTop,
-                     line);
+    painter.drawText(QRect(rect.left(), y, rect.width(), lineHeight),
+                     HorizontalAlignment(look) | Qt::AlignTop, line);
     y += lineHeight;
   }
 }
@@ -54,13 +55,31 @@ QStringList EventTexts(const TOVHintInfo& info)
   return texts;
 }
 
+// The frame around a day hint: the first band's text colour faded halfway into
+// its background, so it is seen against the calendar without outshining the text.
+QColor FrameColor(const TKzlFont& look)
+{
+  const QColor text = ToQColor(look.color);
+  const QColor back = ToQColor(look.backColor);
+  return QColor((text.red() + back.red()) / 2, (text.green() + back.green()) / 2,
+                (text.blue() + back.blue()) / 2);
+}
+
 } // namespace
 
 TCalendarHintWindow::TCalendarHintWindow(QWidget* parent)
-    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint)
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput)
 {
   setObjectName(QStringLiteral("CalendarHintWindow"));
   setAttribute(Qt::WA_ShowWithoutActivating);
+  // The list hint opens right under the pointer: clicks and the wheel belong to
+  // the list below it.
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+bool TCalendarHintWindow::UnderPointer() const
+{
+  return isVisible() && geometry().contains(QCursor::pos());
 }
 
 TCalendarHintWindow::~TCalendarHintWindow() = default;
@@ -73,11 +92,10 @@ void TCalendarHintWindow::SetInfo(TOVHintInfo info)
 
 THintMeasure TCalendarHintWindow::Measure()
 {
-  return THintMeasure{
-      [](const TKzlFont& look, QStringView text) {
-        return QFontMetrics(ToQFont(look)).horizontalAdvance(text.toString());
-      },
-      [](const TKzlFont& look, QStringView) { return QFontMetrics(ToQFont(look)).height(); }};
+  return THintMeasure{[](const TKzlFont& look, QStringView text) {
+                        return QFontMetrics(ToQFont(look)).horizontalAdvance(text.toString());
+                      },
+                      [](const TKzlFont& look, QStringView) { return QFontMetrics(ToQFont(look)).height(); }};
 }
 
 QRect TCalendarHintWindow::CalcHintRect(int maxWidth) const
@@ -87,14 +105,22 @@ QRect TCalendarHintWindow::CalcHintRect(int maxWidth) const
     return QRect(0, 0, r.width() + 6, r.height() + 4);
   }
   if (m_info.kind == TOVHintInfo::hkListText)
-    return QRect(QPoint(0, 0), LayoutListHint(m_info.look, m_info.text, m_info.cellRect.width(), Measure()).size);
+    return QRect(QPoint(0, 0),
+                 LayoutListHint(m_info.look, m_info.text, m_info.cellRect.width(), Measure()).size);
   return QRect(QPoint(0, 0),
                LayoutDayHint(EventLooks(m_info), EventTexts(m_info), m_info.maximumWidth, Measure()).size);
 }
 
+QSize TCalendarHintWindow::WindowSize(int maxWidth) const
+{
+  const QSize content = CalcHintRect(maxWidth).size();
+  const bool framed = m_info.custom && m_info.kind == TOVHintInfo::hkDayEvents;
+  return framed ? content + QSize(2 * kDayHintFrame, 2 * kDayHintFrame) : content;
+}
+
 void TCalendarHintWindow::ActivateHint(QPoint globalPos, int maxWidth)
 {
-  ActivateHint(CalcHintRect(maxWidth).translated(globalPos));
+  ActivateHint(QRect(globalPos, WindowSize(maxWidth)));
 }
 
 void TCalendarHintWindow::ActivateHint(const QRect& globalRect)
@@ -124,10 +150,18 @@ void TCalendarHintWindow::PaintDay(QPainter& painter) const
 {
   const std::vector<const TKzlFont*> looks = EventLooks(m_info);
   const TDayHintLayout layout = LayoutDayHint(looks, EventTexts(m_info), m_info.maximumWidth, Measure());
+  if (layout.bands.empty())
+    return;
+  painter.save();
+  painter.translate(kDayHintFrame, kDayHintFrame);
   for (const THintBand& band : layout.bands) {
     painter.fillRect(band.rect, ToQColor(band.look->backColor));
     DrawLines(painter, band.rect, *band.look, band.text, band.lineHeight);
   }
+  painter.restore();
+  painter.setPen(QPen(FrameColor(*layout.bands.front().look), kDayHintFrame));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect().adjusted(0, 0, -kDayHintFrame, -kDayHintFrame));
 }
 
 void TCalendarHintWindow::PaintListText(QPainter& painter) const

@@ -31,11 +31,23 @@ public:
   /// The hint's rectangle at (0, 0): a day's bands, a list text over its cell,
   /// or the plain text wrapped at `maxWidth`.
   [[nodiscard]] QRect CalcHintRect(int maxWidth) const;
-  /// Sizes the window by CalcHintRect and shows it with its top-left corner at
+  /// The window's size: CalcHintRect, for a day's bands with the frame of
+  /// kDayHintFrame pixels on every side around it.
+  [[nodiscard]] QSize WindowSize(int maxWidth) const;
+  /// Sizes the window by WindowSize and shows it with its top-left corner at
   /// `globalPos` (screen pixels).
   void ActivateHint(QPoint globalPos, int maxWidth);
   /// Shows the window over `globalRect` (screen pixels), placed and sized by the caller.
   void ActivateHint(const QRect& globalRect);
+
+  /// The window is shown and the pointer is over it. The window lets the pointer
+  /// through, but a window system that ignores that still tells the control below
+  /// that the pointer left when the hint opens under it.
+  [[nodiscard]] bool UnderPointer() const;
+
+  /// Width of the day hint's frame: its bands often share the calendar's colours,
+  /// and without a line around them the hint melts into the days below.
+  static constexpr int kDayHintFrame = 1;
 
   /// Text measurement in a look, as the window paints it.
   [[nodiscard]] static THintMeasure Measure();

@@ -17,7 +17,10 @@ struct {
 
 // A monospaced measure: 10 pixels a character (a space included), 12 a line;
 // a look of size 20 doubles both, so looks of different sizes can be told apart.
-int Scale(const TKzlFont& look) { return look.size == 20 ? 2 : 1; }
+int Scale(const TKzlFont& look)
+{
+  return look.size == 20 ? 2 : 1;
+}
 const THintMeasure kMeasure{
     [](const TKzlFont& look, QStringView s) { return 10 * Scale(look) * static_cast<int>(s.size()); },
     [](const TKzlFont& look, QStringView) { return 12 * Scale(look); }};
@@ -111,8 +114,8 @@ TEST(LayoutDayHintTest, ThreeBandsStackedInOrder)
   const TKzlFont a = Look(haLeft, 4);
   const TKzlFont b = Look(haCenter, 30, 20);
   const TKzlFont c = Look(haRight, 8);
-  const TDayHintLayout layout =
-      LayoutDayHint({&a, &b, &c}, {QStringLiteral("abc"), QStringLiteral("de"), QStringLiteral("f g")}, 200, kMeasure);
+  const TDayHintLayout layout = LayoutDayHint(
+      {&a, &b, &c}, {QStringLiteral("abc"), QStringLiteral("de"), QStringLiteral("f g")}, 200, kMeasure);
 
   ASSERT_EQ(layout.bands.size(), 3u);
   // Widest line: "de" at 20 px a character = 40 + 2; I = 8 (centre's indent ignored).
@@ -125,7 +128,8 @@ TEST(LayoutDayHintTest, ThreeBandsStackedInOrder)
 TEST(LayoutDayHintTest, OverWideWordWidensTheHint)
 {
   const TKzlFont a = Look(haLeft, 0);
-  const TDayHintLayout layout = LayoutDayHint({&a}, {QStringLiteral("Supercalifragilistic day")}, 100, kMeasure);
+  const TDayHintLayout layout =
+      LayoutDayHint({&a}, {QStringLiteral("Supercalifragilistic day")}, 100, kMeasure);
   ASSERT_EQ(layout.bands.size(), 1u);
   EXPECT_EQ(layout.bands[0].text.lines,
             (QStringList{QStringLiteral("Supercalifragilistic"), QStringLiteral("day")}));
@@ -159,22 +163,24 @@ class LayoutListHintTest : public ::testing::TestWithParam<ListHintCase> {};
 TEST_P(LayoutListHintTest, SizeAndTextPlace)
 {
   const ListHintCase& c = GetParam();
-  const TListHintLayout layout = LayoutListHint(Look(c.align, c.indent), QStringView(c.text), c.cellWidth, kMeasure);
+  const TListHintLayout layout =
+      LayoutListHint(Look(c.align, c.indent), QStringView(c.text), c.cellWidth, kMeasure);
   EXPECT_EQ(layout.size, c.size);
   EXPECT_EQ(layout.textRect, c.textRect);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cells, LayoutListHintTest,
-    ::testing::Values(
-        // "aaaa bbbb" is 90 px; at 60 it wraps into two lines of 40 (widest 42).
-        ListHintCase{"WrappedLeft", haLeft, 5, u"aaaa bbbb", 60, QSize(62, 24), QRect(QPoint(5, 0), QPoint(61, 23))},
-        ListHintCase{"IndentLimitedByTheWidestLine", haLeft, 30, u"aaaa bbbb", 60, QSize(62, 24),
-                     QRect(QPoint(18, 0), QPoint(61, 23))},
-        ListHintCase{"RightAligned", haRight, 5, u"aaaa bbbb", 60, QSize(62, 24), QRect(QPoint(0, 0), QPoint(56, 23))},
-        ListHintCase{"WordWiderThanTheCell", haLeft, 5, u"aaaaaaaa", 60, QSize(84, 12),
-                     QRect(QPoint(0, 0), QPoint(83, 11))}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Cells, LayoutListHintTest,
+                         ::testing::Values(
+                             // "aaaa bbbb" is 90 px; at 60 it wraps into two lines of 40 (widest 42).
+                             ListHintCase{"WrappedLeft", haLeft, 5, u"aaaa bbbb", 60, QSize(62, 24),
+                                          QRect(QPoint(5, 0), QPoint(61, 23))},
+                             ListHintCase{"IndentLimitedByTheWidestLine", haLeft, 30, u"aaaa bbbb", 60,
+                                          QSize(62, 24), QRect(QPoint(18, 0), QPoint(61, 23))},
+                             ListHintCase{"RightAligned", haRight, 5, u"aaaa bbbb", 60, QSize(62, 24),
+                                          QRect(QPoint(0, 0), QPoint(56, 23))},
+                             ListHintCase{"WordWiderThanTheCell", haLeft, 5, u"aaaaaaaa", 60, QSize(84, 12),
+                                          QRect(QPoint(0, 0), QPoint(83, 11))}),
+                         CaseName);
 
 // --- Placement, wrapping width and display time -----------------------------------------------------
 
@@ -208,14 +214,16 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"PastTheRightEdgeGoesLeft", kScreen, {749, 100}, {50, 30}, 16, {697, 116}},
         PlacementCase{"PastTheBottomGoesAbove", kScreen, {100, 590}, {50, 30}, 16, {102, 552}},
         PlacementCase{"BottomRightCorner", kScreen, {790, 590}, {50, 30}, 16, {738, 552}},
-        PlacementCase{"SecondScreenToTheRight", QRect(800, 0, 1024, 768), {1800, 100}, {50, 30}, 16, {1748, 116}},
+        PlacementCase{
+            "SecondScreenToTheRight", QRect(800, 0, 1024, 768), {1800, 100}, {50, 30}, 16, {1748, 116}},
         PlacementCase{"WiderThanTheScreenStartsAtItsLeft", kScreen, {100, 100}, {900, 30}, 16, {0, 116}},
         PlacementCase{"NoRoomAboveEitherStaysOnTheScreen", kScreen, {100, 20}, {50, 590}, 16, {102, 0}}),
     CaseName);
 
 TEST(DayHintWrapWidthTest, SettingKeptWithin100And1500)
 {
-  const std::pair<int, int> cases[] = {{0, 100}, {99, 100}, {100, 100}, {384, 384}, {1500, 1500}, {1501, 1500}};
+  const std::pair<int, int> cases[] = {{0, 100},   {99, 100},    {100, 100},
+                                       {384, 384}, {1500, 1500}, {1501, 1500}};
   for (const auto& [setting, expected] : cases)
     EXPECT_EQ(DayHintWrapWidth(setting), expected) << "setting " << setting;
 }
@@ -227,14 +235,15 @@ TEST(HintDisplayTimeTest, TenSecondsAndMoreForLongTexts)
     EXPECT_EQ(HintDisplayTime(characters), expected) << characters << " characters";
 }
 
-// --- Trigger ------------------------------------------------------------------------------------------------
+// --- Trigger
+// ------------------------------------------------------------------------------------------------
 
 TEST(HintTriggerTest, HoveringAlwaysEnabled)
 {
   THintTrigger trigger(0);
   EXPECT_TRUE(trigger.Enabled());
   EXPECT_TRUE(trigger.EnterCell());
-  EXPECT_FALSE(trigger.LeftPress()) << "no hint at once on a press";
+  EXPECT_TRUE(trigger.LeftPress()) << "a click shows the hint at once, without the hovering pause";
   EXPECT_TRUE(trigger.Enabled());
 }
 

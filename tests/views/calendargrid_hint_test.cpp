@@ -6,20 +6,21 @@
 
 #include "engine/dayevaluator.h"
 #include "engine/eventkinds.h"
+#include "support/scriptevaluator.h"
 #include "views/calendarhint.h"
 #include "views/kzlfontqt.h"
-#include "support/scriptevaluator.h"
 
+#include <QCursor>
 #include <QHelpEvent>
 #include <QToolTip>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
 
 namespace orv::test {
 namespace {
-
 
 struct {
   template <class Info> std::string operator()(const Info& info) const { return info.param.name; }
@@ -131,17 +132,60 @@ TEST_F(CalendarHintTest, ThreeEventsShowThreeBandsBelowThePointer)
   EXPECT_EQ(hint.Info().maximumWidth, kMaxHintWidth);
   // The toolkit's place for a tip: 2 pixels right, one 16-pixel pointer below.
   EXPECT_EQ(hint.pos(), Viewport()->mapToGlobal(pos) + QPoint(2, 16));
-  EXPECT_EQ(hint.size(), hint.CalcHintRect(kMaxHintWidth).size());
+  EXPECT_EQ(hint.size(), hint.CalcHintRect(kMaxHintWidth).size() + QSize(2, 2)) << "a one-pixel frame around";
 
-  // One line each (short texts): the bands stack by their looks' line heights.
+  // One line each (short texts): the bands stack by their looks' line heights,
+  // inside the frame.
   const QImage image = Hint()->grab().toImage();
-  int top = 0;
+  int bands = 0;
   for (const auto& [element, colour] : tooltips) {
     const int line = QFontMetrics(ToQFont(elements[static_cast<std::size_t>(element)])).height();
-    EXPECT_EQ(image.pixelColor(image.width() - 4, top + line / 2), colour) << "element " << element;
-    top += line;
+    EXPECT_EQ(image.pixelColor(image.width() - 5, 1 + bands + line / 2), colour) << "element " << element;
+    bands += line;
   }
-  EXPECT_EQ(hint.height(), top - 2);
+  EXPECT_EQ(hint.height(), (bands - 2) + 2);
+}
+
+// The tooltip looks of a scheme often share the calendar's colours; the frame
+// keeps the hint apart from the days under it, in every scheme.
+TEST_F(CalendarHintTest, FrameSetsTheHintApartFromTheCalendar)
+{
+  std::vector<TKzlFont>& elements = m_settings->SchemeElements();
+  const std::pair<TColorRef, TColorRef> looks[] = {
+      {Rgb(0, 0, 0), Rgb(255, 255, 255)},     // black on white, as the calendar's days
+      {Rgb(230, 230, 230), Rgb(40, 40, 50)}}; // light on dark
+  for (const auto& [text, back] : looks) {
+    for (int element : {16, 28, 32}) {
+      elements[static_cast<std::size_t>(element)].color = text;
+      elements[static_cast<std::size_t>(element)].backColor = back;
+    }
+    MakeScriptedYearly(0);
+    Rest(CenterOfDate(kThreeEvents));
+    ASSERT_TRUE(HintShown());
+
+    const QImage image = Hint()->grab().toImage();
+    const QColor textColour = ToQColor(text);
+    const QColor backColour = ToQColor(back);
+    const QPoint edges[] = {{0, 0},
+                            {image.width() / 2, 0},
+                            {image.width() - 1, image.height() / 2},
+                            {image.width() / 2, image.height() - 1},
+                            {0, image.height() - 1}};
+    for (const QPoint& p : edges) {
+      const QColor frame = image.pixelColor(p);
+      EXPECT_NE(frame, backColour) << "edge " << p.x() << "," << p.y();
+      EXPECT_NE(frame, textColour) << "low contrast: not the text's full strength";
+      // Between the text's and the background's colour, channel by channel.
+      EXPECT_EQ(std::clamp(frame.red(), std::min(textColour.red(), backColour.red()),
+                           std::max(textColour.red(), backColour.red())),
+                frame.red());
+      EXPECT_EQ(std::clamp(frame.blue(), std::min(textColour.blue(), backColour.blue()),
+                           std::max(textColour.blue(), backColour.blue())),
+                frame.blue());
+    }
+    EXPECT_EQ(image.pixelColor(image.width() - 5, 2), backColour) << "the band starts inside the frame";
+    m_view.reset();
+  }
 }
 
 struct TDayContentCase {
@@ -278,6 +322,24 @@ TEST_F(CalendarHintTest, HoveringShowsOnEveryRest)
   EXPECT_EQ(HintTexts(), QStringList{"Dentist"});
 }
 
+// A click answers at once whatever the type: with "When hovering cells" the
+// toolkit's pause would otherwise keep the user waiting after the click.
+TEST_F(CalendarHintTest, LeftPressShowsTheHintAtOnceInEitherType)
+{
+  for (const int type : {0, 1}) {
+    MakeScriptedYearly(type);
+    const QPoint three = CenterOfDate(kThreeEvents);
+    MouseMove(Viewport(), three, Qt::NoButton);
+    ASSERT_FALSE(HintShown()) << "type " << type << ": no rest yet";
+
+    MousePress(Viewport(), Qt::LeftButton, three);
+    EXPECT_EQ(HintTexts(), (QStringList{"Holiday", "Birthday", "Note"})) << "type " << type;
+    MouseRelease(Viewport(), Qt::LeftButton, three);
+    EXPECT_TRUE(HintShown()) << "type " << type << ": the release keeps it";
+    m_view.reset();
+  }
+}
+
 TEST_F(CalendarHintTest, ClickingShowsOnlyAfterALeftPress)
 {
   MakeScriptedYearly(1);
@@ -382,6 +444,25 @@ INSTANTIATE_TEST_SUITE_P(
         THideCase{"GridHidden", [](CalendarHintHideTest& fixture) { fixture.HideGrid(); }},
         THideCase{"ViewDestroyed", [](CalendarHintHideTest& fixture) { fixture.DestroyView(); }}),
     CaseName);
+
+// The hint never takes the pointer; where the window system still reports its
+// opening as the pointer leaving the calendar, the hint stays.
+TEST_F(CalendarHintTest, LeaveWhileThePointerIsOverTheHintKeepsIt)
+{
+  MakeScriptedYearly(0);
+  Rest(CenterOfDate(kThreeEvents));
+  ASSERT_TRUE(HintShown());
+  EXPECT_TRUE(Hint()->windowFlags().testFlag(Qt::WindowTransparentForInput));
+
+  QEvent leave(QEvent::Leave);
+  QCursor::setPos(Hint()->geometry().center());
+  QApplication::sendEvent(Viewport(), &leave);
+  EXPECT_TRUE(HintShown()) << "the leave came from the hint itself";
+
+  QCursor::setPos(Hint()->geometry().bottomRight() + QPoint(40, 40));
+  QApplication::sendEvent(Viewport(), &leave);
+  EXPECT_FALSE(HintShown()) << "the pointer really left";
+}
 
 // The grid outlives its views; without one it must not show the view's marker as
 // a plain text tip.

@@ -3,6 +3,8 @@
 
 #include "calendargrid_test_fixture.h"
 
+#include <string>
+
 namespace orv::test {
 namespace {
 
@@ -147,6 +149,80 @@ TEST_F(CalendarInputTest, DragFollowsTheNavigatedPeriod)
   EXPECT_EQ(YearOf(m_view->RangeEnd()), 2025) << "the end follows the cursor cell into the new year";
 }
 
+// Cells larger than the window: a drag held against any edge scrolls that way,
+// and the range end and the cursor follow the cell that comes under the pointer.
+struct TEdgeCase {
+  const char* name;
+  QPoint (*edge)(const QWidget& viewport, QPoint start); // where the pointer is held
+  int colStep;
+  int rowStep;
+};
+
+void PrintTo(const TEdgeCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+class CalendarEdgeScrollTest : public CalendarInputTest, public ::testing::WithParamInterface<TEdgeCase> {};
+
+TEST_P(CalendarEdgeScrollTest, DragAtTheEdgeScrollsAndTheEndFollows)
+{
+  const TEdgeCase& c = GetParam();
+  m_grid.resize(300, 200);
+  MakeYearly();
+  // Start in the middle of the grid, so every direction has room to scroll.
+  m_grid.SetLeftCol(10);
+  m_grid.SetTopRow(10);
+  ASSERT_EQ(m_grid.LeftCol(), 10);
+  ASSERT_EQ(m_grid.TopRow(), 10);
+  const QPoint start = CenterOf({m_grid.LeftCol() + 3, m_grid.TopRow() + 3});
+  const QPoint next = CenterOf({m_grid.LeftCol() + 4, m_grid.TopRow() + 4});
+  MousePress(Viewport(), Qt::LeftButton, start);
+  MouseMove(Viewport(), next, Qt::LeftButton);
+  ASSERT_TRUE(m_view->Dragging());
+
+  const QPoint edge = c.edge(*Viewport(), next);
+  for (int step = 1; step <= 3; ++step) {
+    MouseMove(Viewport(), edge, Qt::LeftButton);
+    EXPECT_EQ(m_grid.LeftCol(), 10 + step * c.colStep) << "move " << step;
+    EXPECT_EQ(m_grid.TopRow(), 10 + step * c.rowStep) << "move " << step;
+    const TGridCoord under = m_grid.MouseCoord(edge);
+    EXPECT_EQ(m_view->RangeEnd(), m_view->DateAt(under.col, under.row)) << "move " << step;
+    EXPECT_EQ((TGridCoord{m_grid.Col(), m_grid.Row()}), under) << "the cursor follows, move " << step;
+  }
+  MouseRelease(Viewport(), Qt::LeftButton, edge);
+  EXPECT_FALSE(m_view->Dragging());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, CalendarEdgeScrollTest,
+    ::testing::Values(
+        TEdgeCase{"Right", [](const QWidget& v, QPoint p) { return QPoint(v.width() - 1, p.y()); }, 1, 0},
+        TEdgeCase{"Down", [](const QWidget& v, QPoint p) { return QPoint(p.x(), v.height() - 1); }, 0, 1},
+        TEdgeCase{"Left", [](const QWidget&, QPoint p) { return QPoint(0, p.y()); }, -1, 0},
+        TEdgeCase{"Up", [](const QWidget&, QPoint p) { return QPoint(p.x(), 0); }, 0, -1},
+        TEdgeCase{"DownRight", [](const QWidget& v, QPoint) { return QPoint(v.width() - 1, v.height() - 1); },
+                  1, 1}),
+    [](const ::testing::TestParamInfo<TEdgeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CalendarInputTest, DragAtTheEdgeStopsWhereTheGridEnds)
+{
+  m_followNavigation = false; // the right margin starts an excursion; the year stays
+  m_grid.resize(300, 200);
+  MakeYearly();
+  const int maxLeft = m_grid.MaxLeftCol();
+  ASSERT_GT(maxLeft, 0);
+  m_grid.SetLeftCol(maxLeft - 1);
+  const QPoint start = CenterOf({m_grid.LeftCol() + 1, 3});
+  MousePress(Viewport(), Qt::LeftButton, start);
+  MouseMove(Viewport(), CenterOf({m_grid.LeftCol() + 2, 3}), Qt::LeftButton);
+  const QPoint edge(Viewport()->width() - 1, start.y());
+  for (int i = 0; i < 4; ++i)
+    MouseMove(Viewport(), edge, Qt::LeftButton);
+  EXPECT_EQ(m_grid.LeftCol(), maxLeft);
+  MouseRelease(Viewport(), Qt::LeftButton, edge);
+}
+
 // --- Keys --------------------------------------------------------------------------------------
 
 TEST_F(CalendarInputTest, ShiftPageDownOnLeapDayMovesToTheNextYear)
@@ -191,7 +267,8 @@ struct TSelectAllCase {
   TDateTime last;
 };
 
-class CalendarSelectAllTest : public CalendarInputTest, public ::testing::WithParamInterface<TSelectAllCase> {};
+class CalendarSelectAllTest : public CalendarInputTest,
+                              public ::testing::WithParamInterface<TSelectAllCase> {};
 
 TEST_P(CalendarSelectAllTest, LetterASelectsTheShownPeriod)
 {
@@ -207,14 +284,15 @@ TEST_P(CalendarSelectAllTest, LetterASelectsTheShownPeriod)
   EXPECT_TRUE(m_navigations.empty()) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CalendarSelectAllTest,
-    ::testing::Values(
-        TSelectAllCase{"Ctrl+A, yearly", Qt::ControlModifier, false, EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31)},
-        TSelectAllCase{"Shift+A, yearly", Qt::ShiftModifier, false, EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31)},
-        TSelectAllCase{"Ctrl+A, monthly", Qt::ControlModifier, true, EncodeDate(2024, 2, 1), EncodeDate(2024, 2, 29)},
-        TSelectAllCase{"Shift+A, monthly", Qt::ShiftModifier, true, EncodeDate(2024, 2, 1),
-                       EncodeDate(2024, 2, 29)}));
+INSTANTIATE_TEST_SUITE_P(Cases, CalendarSelectAllTest,
+                         ::testing::Values(TSelectAllCase{"Ctrl+A, yearly", Qt::ControlModifier, false,
+                                                          EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31)},
+                                           TSelectAllCase{"Shift+A, yearly", Qt::ShiftModifier, false,
+                                                          EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31)},
+                                           TSelectAllCase{"Ctrl+A, monthly", Qt::ControlModifier, true,
+                                                          EncodeDate(2024, 2, 1), EncodeDate(2024, 2, 29)},
+                                           TSelectAllCase{"Shift+A, monthly", Qt::ShiftModifier, true,
+                                                          EncodeDate(2024, 2, 1), EncodeDate(2024, 2, 29)}));
 
 TEST_F(CalendarInputTest, PlainArrowClearsTheRangeAndMovesTheCursor)
 {

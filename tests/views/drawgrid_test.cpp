@@ -172,6 +172,25 @@ TEST_F(DrawGridTest, CursorMovesWithKeysAndRespectsSelectCell)
   EXPECT_EQ(m_grid.Row(), 4) << "a consumed key does not move the cursor";
 }
 
+// An owner that places the rows itself (the dates list) moves the cursor with the
+// selection and leaves the scroll position alone.
+TEST_F(DrawGridTest, CursorMovedWithoutScrollingKeepsTheScrollPosition)
+{
+  Show(100, 60);
+  Sizes(std::vector<int>(20, 20), std::vector<int>(10, 20));
+
+  EXPECT_TRUE(m_grid.MoveCursor(0, 8, TCursorScroll::Keep));
+  EXPECT_EQ(m_grid.Row(), 8);
+  EXPECT_EQ(m_grid.TopRow(), 0) << "row 8 stays out of view";
+
+  EXPECT_TRUE(m_grid.MoveCursor(0, 9));
+  EXPECT_EQ(m_grid.TopRow(), 7) << "the default scrolls the cursor into view";
+
+  m_grid.Events().selectCell = [](int, int row) { return row != 2; };
+  EXPECT_FALSE(m_grid.MoveCursor(0, 2, TCursorScroll::Keep)) << "selectCell still decides";
+  EXPECT_EQ(m_grid.Row(), 9);
+}
+
 TEST_F(DrawGridTest, LeftClickMovesTheCursorBeforeTheMouseDownHandler)
 {
   Show(100, 60);

@@ -233,7 +233,7 @@ void TDrawGrid::resizeEvent(QResizeEvent* event)
 
 // --- Cursor -------------------------------------------------------------------------------
 
-bool TDrawGrid::MoveCursor(int col, int row)
+bool TDrawGrid::MoveCursor(int col, int row, TCursorScroll scroll)
 {
   if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
     return false;
@@ -245,7 +245,8 @@ bool TDrawGrid::MoveCursor(int col, int row)
     m_cursor = target;
     InvalidateCell(col, row);
   }
-  ScrollCursorIntoView();
+  if (scroll == TCursorScroll::IntoView)
+    ScrollCursorIntoView();
   return true;
 }
 

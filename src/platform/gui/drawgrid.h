@@ -27,6 +27,9 @@ enum TGridDrawStateBit : unsigned {
 };
 using TGridDrawState = unsigned;
 
+/// Whether moving the cursor also scrolls it into view.
+enum class TCursorScroll { IntoView, Keep };
+
 /// A cell position; col and row are -1 when the position holds no cell.
 struct TGridCoord {
   int col = -1;
@@ -116,8 +119,9 @@ public:
   [[nodiscard]] int Col() const noexcept { return m_cursor.col; }
   [[nodiscard]] int Row() const noexcept { return m_cursor.row; }
   /// Moves the cursor when the cell exists and the selectCell callback agrees, then
-  /// scrolls it into view. True when it moved (or was there already).
-  bool MoveCursor(int col, int row);
+  /// scrolls it into view unless `scroll` keeps the scroll position (an owner that
+  /// places the rows itself). True when it moved (or was there already).
+  bool MoveCursor(int col, int row, TCursorScroll scroll = TCursorScroll::IntoView);
 
   // --- Geometry ----------------------------------------------------------------------------
 

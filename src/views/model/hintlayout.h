@@ -46,7 +46,7 @@ struct TOVHintInfo {
 using TTextWidth = std::function<int(QStringView text)>;
 
 struct TWrappedText {
-  QStringList lines; // at least one
+  QStringList lines;  // at least one
   int widestLine = 0; // the widest laid line + 2
   [[nodiscard]] int LineCount() const noexcept { return static_cast<int>(lines.size()); }
 };
@@ -88,8 +88,9 @@ struct TDayHintLayout {
 /// its shortfall to I, so all texts line up; the width is the widest line + I +
 /// 4, the height the sum of the bands - 2. A band spans the width, less its
 /// indent on its aligned side and 2 pixels on the right.
-[[nodiscard]] TDayHintLayout LayoutDayHint(const std::vector<const TKzlFont*>& looks, const QStringList& texts,
-                                           int maximumWidth, const THintMeasure& measure);
+[[nodiscard]] TDayHintLayout LayoutDayHint(const std::vector<const TKzlFont*>& looks,
+                                           const QStringList& texts, int maximumWidth,
+                                           const THintMeasure& measure);
 
 struct TListHintLayout {
   QSize size;
@@ -128,10 +129,15 @@ struct TListHintLayout {
 
 /// When the calendar's hint is allowed, for the "Display tooltip" setting: type 0
 /// ("When hovering cells") always; type 1 ("When clicking cells") only after a
-/// left press, until the pointer moves to another cell.
+/// left press, until the pointer moves to another cell. A left press shows the
+/// hint at once in both types.
 class THintTrigger {
 public:
-  explicit THintTrigger(int type) noexcept : m_type(type), m_enabled(type == 0) {}
+  explicit THintTrigger(int type) noexcept
+      : m_type(type)
+      , m_enabled(type == 0)
+  {
+  }
 
   /// The pointer moved onto another cell; returns whether hints are enabled.
   bool EnterCell() noexcept
@@ -139,11 +145,10 @@ public:
     m_enabled = m_type == 0;
     return m_enabled;
   }
-  /// A left press on a cell; true when the hint is to be shown at once.
+  /// A left press on a cell: in either type the hint is allowed and shown at
+  /// once, so a click answers without the hovering pause; returns true.
   bool LeftPress() noexcept
   {
-    if (m_type == 0)
-      return false;
     m_enabled = true;
     return true;
   }
