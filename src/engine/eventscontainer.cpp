@@ -113,8 +113,24 @@ int TEventsContainer::ApplyAndRunBusy(std::vector<TRequest> requests)
   return Run(requests.back().today);
 }
 
+void TEventsContainer::CancelAndClear()
+{
+  m_clearRequested.store(true);
+  Cancel();
+  {
+    std::lock_guard guard(m_lock);
+    m_pending.clear(); // nothing asked for before is wanted any more
+  }
+  // Idle: nobody else may take the ranges while they are cleared here. Busy: the
+  // computing thread clears them as it releases.
+  if (TryAcquireBusy())
+    ReleaseBusy();
+}
+
 void TEventsContainer::ReleaseBusy()
 {
+  if (m_clearRequested.exchange(false))
+    m_ranges.clear();
   // Before busy is cleared: the next computation may start on another thread.
   m_spareDays.clear();
   m_busy.store(false);

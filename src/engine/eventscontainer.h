@@ -66,6 +66,10 @@ public:
   [[nodiscard]] bool IsBusy() const noexcept { return m_busy.load(); }
   /// Stops the running computation at its next day; its ranges stay marked for redoing.
   void Cancel() noexcept { m_goOn.store(false); }
+  /// Cancels and drops every kept range once nothing computes: at once when idle,
+  /// otherwise when the running computation gives up (on its own thread, which is
+  /// the only one that may touch the ranges then).
+  void CancelAndClear();
 
   [[nodiscard]] IDayEvaluator& Dates() noexcept { return *m_dates; }
 
@@ -120,6 +124,7 @@ private:
   TProgressCallback m_progress;
   TDoneCallback m_done;
   TFailureCallback m_failure; // guarded by m_lock
+  std::atomic<bool> m_clearRequested{false};
   TTodayFunction m_today;
   std::unique_ptr<IDayEvaluator> m_dates;
   std::jthread m_worker; // last: starts after, and is stopped before, everything above

@@ -20,12 +20,14 @@
 #include "settings/languagelist.h"
 #include "settings/messagetext.h"
 #include "views/calendargrid.h"
+#include "views/kzlfontqt.h"
 #include "views/model/navigation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -52,6 +54,8 @@ TfmMain::TfmMain(TMainEnvironment environment, QWidget* parent)
   // the program shows no icon there, the window would be unreachable hidden, so it
   // starts as any other start does: placed, shown and with its progress window.
   m_settings->State().startedByAutostart = m_env.startedByAutostart;
+  // The program font, for this window and every dialog it owns (they inherit it).
+  setFont(ToQFont(m_settings->Program().font));
   SetYearCaption();
   {
     const int page = m_settings->SettingsPanel().page;
@@ -122,6 +126,9 @@ void TfmMain::CreateSettings()
       Message(MessageText(m_language.get(), m));
     };
   }
+  // The program font defaults to the desktop's general font: a font named in the
+  // settings file wins.
+  env.designFont = FontSpecOf(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
   if (m_env.clock && !env.today)
     {
     const QDate today = m_env.clock();
@@ -245,8 +252,13 @@ void TfmMain::closeEvent(QCloseEvent* event)
 
 void TfmMain::PrepareForQuit()
 {
+  m_deferred.clear();
   if (m_events && m_events->IsBusy()) {
-    m_events->Cancel();
+    // Half-computed results must not be shown if the window comes back: they go,
+    // and the calendar stops showing hints from them.
+    m_events->CancelAndClear();
+    if (m_calendar)
+      m_calendar->CancelHint();
   }
   m_scrollTimer->stop();
   if (!m_hiddenToTray)
@@ -326,11 +338,9 @@ void TfmMain::ShowFromOutside()
 
 void TfmMain::OnNewDay(QDate date)
 {
-  if (m_computing || m_events->IsBusy()) {
-    // The engine is busy with the old day; the new one follows when it is done.
-    QTimer::singleShot(m_env.dayCheckInterval, this, [this, date] { OnNewDay(date); });
+  // The engine is busy with the old day; the new one follows when it is done.
+  if (DeferWhileBusy([this, date] { OnNewDay(date); }))
     return;
-  }
   const TDateTime today = EncodeDate(date.year(), date.month(), date.day());
   m_settings->SetToday(today);
   m_dates->SetToday(today);

@@ -164,6 +164,13 @@ private:
   void UpdateContainerSettings();
 
   // Engine.
+  /// True while the engine computes (here or on its worker): nothing may change the
+  /// period or refill the views from results that are still being written.
+  [[nodiscard]] bool EngineBusy() const;
+  /// While the engine is busy, `action` waits and runs once it is idle again, in the
+  /// order asked; true when it was put off.
+  bool DeferWhileBusy(std::function<void()> action);
+  void RunDeferred();
   void OnEngineProgress(int value, bool lockUi);
   void OnEngineFinished();
   void OnNewDay(QDate date);
@@ -219,6 +226,7 @@ private:
   int m_scrollOffset = 0;
   QPointer<QWidget> m_refocus;
   QElapsedTimer m_computeStart;
+  std::vector<std::function<void()>> m_deferred; // DeferWhileBusy
   QString m_eventListMakeTime;
 
   // Destroyed in reverse order: the watcher stops first, then the views, the engine,

@@ -12,8 +12,32 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTime>
+#include <QTimer>
 
 namespace orv {
+
+bool TfmMain::EngineBusy() const
+{
+  return m_computing || m_events->IsBusy();
+}
+
+bool TfmMain::DeferWhileBusy(std::function<void()> action)
+{
+  if (!EngineBusy())
+    return false;
+  m_deferred.push_back(std::move(action));
+  return true;
+}
+
+void TfmMain::RunDeferred()
+{
+  // Each action checks again: one may start a computation the next has to wait for.
+  while (!m_deferred.empty() && !EngineBusy()) {
+    const std::function<void()> action = std::move(m_deferred.front());
+    m_deferred.erase(m_deferred.begin());
+    action();
+  }
+}
 
 void TfmMain::OnEngineProgress(int value, bool lockUi)
 {
@@ -65,6 +89,9 @@ void TfmMain::OnEngineProgress(int value, bool lockUi)
     m_refocus = nullptr;
   }
   m_lockedUi = false;
+  // After the computation's caller is done with its results.
+  if (!m_deferred.empty())
+    QTimer::singleShot(0, this, [this] { RunDeferred(); });
 }
 
 void TfmMain::OnEngineFinished()
@@ -74,6 +101,7 @@ void TfmMain::OnEngineFinished()
   if (m_calendar)
     m_calendar->Rebuild(0, 0, false, false);
   RecomputeViews(true, rmNone, false, false);
+  RunDeferred();
 }
 
 } // namespace orv

@@ -296,15 +296,9 @@ void TfmMain::CreateContextMenu()
 void TfmMain::Retranslate()
 {
   const TLanguage& l = *m_language;
-  static constexpr const char* kPageKeys[kPageCount] = {"1_12", "1_13", "1_18", "1_20", "1_15", "1_16",
-                                                        "1_14", "1_17", "1_19", "1_10", "1_11", "0_0"};
-  // Pages below the View and Calendar pages are indented by two blanks.
-  static constexpr bool kIndented[kPageCount] = {false, false, true, true,  true,  true,
-                                                 true,  true,  false, false, false, false};
-  for (int i = 0; i < kPageCount; ++i) {
-    const QString caption = l.Text(u"Options", QString::fromLatin1(kPageKeys[i]));
-    m_lbxPoints->item(i)->setText(kIndented[i] ? QStringLiteral("  ") + caption : caption);
-  }
+  const QStringList& pages = l.PageList();
+  for (int i = 0; i < kPageCount && i < pages.size(); ++i)
+    m_lbxPoints->item(i)->setText(pages[i]);
   m_yearButtons[0]->setToolTip(l.Text(u"Navigation", u"4"));
   m_yearButtons[1]->setToolTip(l.Text(u"Navigation", u"5"));
   m_yearButtons[3]->setToolTip(l.Text(u"Navigation", u"3"));
@@ -312,7 +306,7 @@ void TfmMain::Retranslate()
   UpdateTodayButtonHint();
 
   const QString viewCaption = l.Text(u"Options", u"16_1") + QStringLiteral(": ");
-  m_miGoToYear->setText(l.Text(u"GoToYear", u"0") + QStringLiteral("\tCtrl+T"));
+  m_miGoToYear->setText(l.Text(u"GoToYearDialog", u"0") + QStringLiteral("\tCtrl+T"));
   m_miViewModeYearly->setText(viewCaption + l.Text(u"Options", u"16_1_0") + QStringLiteral("\tCtrl+1"));
   m_miViewModeMonthly->setText(viewCaption + l.Text(u"Options", u"16_1_1") + QStringLiteral("\tCtrl+2"));
   m_miYearPanelVisible->setText(l.PopupItemText(u"6"));
@@ -357,6 +351,8 @@ void TfmMain::ApplyYearPanelLook()
   m_pnYear->setAlignment(align);
   m_pnYear->setIndent(look.hAlign == haCenter ? 0 : look.hIndent);
   m_dgrCalendarGrid->SetBackgroundColor(ToQColor(m_settings->SchemeElement(seCalendar).backColor));
+  if (m_eventsGrid)
+    m_eventsGrid->ApplySchemeBackground();
 }
 
 // --- Layout ------------------------------------------------------------------------------------
@@ -505,9 +501,7 @@ void TfmMain::OnListSplitterMoved(int dy)
 
 void TfmMain::ToggleYearPanel()
 {
-  // The menu of the status bar stays reachable during a computation; the views
-  // may not be refilled from results still being written.
-  if (m_computing)
+  if (DeferWhileBusy([this] { ToggleYearPanel(); }))
     return;
   TYearPanelParameters& panel = m_settings->YearPanel();
   panel.SetVisible(!panel.Visible());
@@ -519,7 +513,7 @@ void TfmMain::ToggleYearPanel()
 
 void TfmMain::ToggleDatesList()
 {
-  if (m_computing)
+  if (DeferWhileBusy([this] { ToggleDatesList(); }))
     return;
   TEventListParameters& list = m_settings->EventList();
   list.SetVisible(!list.Visible());
@@ -538,7 +532,7 @@ void TfmMain::ToggleDatesList()
 
 void TfmMain::ToggleSettingsPanel()
 {
-  if (m_computing)
+  if (DeferWhileBusy([this] { ToggleSettingsPanel(); }))
     return;
   TSettingsPanelParameters& panel = m_settings->SettingsPanel();
   if (!panel.Visible() && width() < kSettingsPanelWidth + 100)
@@ -552,7 +546,7 @@ void TfmMain::ToggleSettingsPanel()
 
 void TfmMain::ToggleStatusBar()
 {
-  if (m_computing)
+  if (DeferWhileBusy([this] { ToggleStatusBar(); }))
     return;
   TStatusBarParameters& bar = m_settings->StatusBar();
   bar.SetVisible(!bar.Visible());

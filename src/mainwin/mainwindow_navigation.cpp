@@ -35,6 +35,8 @@ void TfmMain::UpdateContainerSettings()
 
 int TfmMain::GoToYearMonth(int year, int month, int mode)
 {
+  if (DeferWhileBusy([this, year, month, mode] { GoToYearMonth(year, month, mode); }))
+    return 0;
   return GoTo(year, month, mode).value_or(0);
 }
 
@@ -171,7 +173,9 @@ void TfmMain::RecomputeViews(bool updatePopup, int mode, bool hidePanels, bool k
 void TfmMain::RefreshAll(bool updateStatistics, bool reloadSets, bool keepPosition)
 {
   Q_UNUSED(updateStatistics); // the selection statistics arrive with the status bar's texts
-  if (m_refreshGuard || m_computing || m_events->IsBusy())
+  if (m_refreshGuard)
+    return;
+  if (DeferWhileBusy([=, this] { RefreshAll(updateStatistics, reloadSets, keepPosition); }))
     return;
   m_refreshGuard = true;
   if (reloadSets)
@@ -213,7 +217,9 @@ void TfmMain::SyncViewModeControls()
 
 void TfmMain::SwitchViewMode(int viewMode)
 {
-  if (viewMode == m_settings->ViewMode() || m_viewSwitchGuard || m_computing)
+  if (m_viewSwitchGuard || DeferWhileBusy([this, viewMode] { SwitchViewMode(viewMode); }))
+    return;
+  if (viewMode == m_settings->ViewMode())
     return;
   m_layoutEnabled = false;
   m_dgrCalendarGrid->ReleasePointer();

@@ -65,6 +65,28 @@ QFont ToQFont(const TKzlFont& look)
   return font;
 }
 
+QFont ToQFont(const TFontSpec& spec)
+{
+  // The same face, size and style rules as a scheme element's font.
+  TKzlFont look;
+  look.name = spec.name;
+  look.size = spec.size;
+  look.style = spec.style;
+  return ToQFont(look);
+}
+
+TFontSpec FontSpecOf(const QFont& font)
+{
+  TFontStyles style = 0;
+  style |= font.bold() ? fsBold : 0;
+  style |= font.italic() ? fsItalic : 0;
+  style |= font.underline() ? fsUnderline : 0;
+  style |= font.strikeOut() ? fsStrikeOut : 0;
+  // A font given in pixels has no point size; 9 points is the common desktop size.
+  const int points = font.pointSize() > 0 ? font.pointSize() : 9;
+  return TFontSpec{.name = font.family(), .size = points, .style = style, .charset = 1, .color = kBlack};
+}
+
 QColor ToQColor(TColorRef color)
 {
   if (IsSystemColor(color)) {

@@ -5,6 +5,7 @@
 // selected look.
 
 #include "engine/kzlfont.h"
+#include "settings/settingsgroups.h"
 
 #include <QColor>
 #include <QFont>
@@ -13,6 +14,12 @@ namespace orv {
 
 /// The font of a scheme element: face, size in points (at least 1) and style.
 [[nodiscard]] QFont ToQFont(const TKzlFont& look);
+
+/// The program font of the settings ("Font.*"): face, size in points (at least 1)
+/// and style.
+[[nodiscard]] QFont ToQFont(const TFontSpec& spec);
+/// A font as the settings keep it; the colour is black.
+[[nodiscard]] TFontSpec FontSpecOf(const QFont& font);
 
 /// A stored colour; a system colour is looked up in the application palette by
 /// its index (window, window text, button face and the rest).

@@ -620,6 +620,40 @@ TEST_F(EventsContainerBusyTest, AWorkerFailureIsReportedAndTheRangeIsRedoneLater
     EXPECT_FALSE(r.needsComputing);
 }
 
+TEST_F(EventsContainerBusyTest, CancelAndClearDropsEverythingOnceTheComputationGivesUp)
+{
+  Make();
+  EXPECT_GE(container->Compute(2016, 1, TComputeMode::Add), 0);
+  StartBlockedComputation();
+  EXPECT_EQ(container->Compute(2018, 1, TComputeMode::Add), 0) << "queued for the worker";
+  container->CancelAndClear();
+  EXPECT_TRUE(container->IsBusy()) << "the ranges are the computing thread's until it stops";
+  FinishBlockedComputation();
+  EXPECT_EQ(firstResult, -1) << "cancelled";
+  EXPECT_FALSE(container->IsBusy());
+  EXPECT_TRUE(container->Ranges().empty());
+  EXPECT_EQ(container->EventsOf(EncodeDate(2016, 5, 1)), nullptr);
+  // The queued year was dropped too: the worker computes nothing more.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_TRUE(container->Ranges().empty());
+  std::lock_guard g(m);
+  EXPECT_TRUE(doneResults.empty());
+}
+
+TEST_F(EventsContainerTest, CancelAndClearWhenIdleClearsAtOnce)
+{
+  state->Script(EncodeDate(2017, 3, 1), {Event("kept")});
+  Make();
+  EXPECT_GE(container->Compute(2017, 1, TComputeMode::Add), 0);
+  ASSERT_NE(container->EventsOf(EncodeDate(2017, 3, 1)), nullptr);
+  container->CancelAndClear();
+  EXPECT_FALSE(container->IsBusy());
+  EXPECT_TRUE(container->Ranges().empty());
+  // And the next computation works as before.
+  EXPECT_GE(container->Compute(2017, 1, TComputeMode::Add), 0);
+  EXPECT_NE(container->EventsOf(EncodeDate(2017, 3, 1)), nullptr);
+}
+
 TEST_F(EventsContainerBusyTest, QueuedRequestsKeepTheirModes)
 {
   const TDateTime january = EncodeDate(2017, 1, 10);

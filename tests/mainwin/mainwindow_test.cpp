@@ -436,7 +436,6 @@ TEST_F(MainWindowTest, LongComputationShowsProgressAndUnlocksAfterwards)
     if (window.Computing()) {
       sawProgress = sawProgress || window.ProgressWindow().isVisible();
       lockedDuring = lockedDuring || !Control<QWidget>(window, "pnYearParent")->isEnabled();
-      window.ToggleDatesList(); // from the status bar's menu: ignored until the end
     }
   });
   probe->start(0);
@@ -448,7 +447,6 @@ TEST_F(MainWindowTest, LongComputationShowsProgressAndUnlocksAfterwards)
   EXPECT_FALSE(window.ProgressWindow().isVisible());
   EXPECT_TRUE(Control<QWidget>(window, "pnYearParent")->isEnabled());
   EXPECT_TRUE(Control<QWidget>(window, "pnLoadingEvents")->isEnabled());
-  EXPECT_TRUE(window.Settings().EventList().Visible());
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d,\\d\\d\\d$")).match(window.LastComputeTime()).hasMatch())
       << window.LastComputeTime().toStdString();
 }
