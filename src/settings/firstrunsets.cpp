@@ -18,6 +18,11 @@ QStringList FirstRunCommonSets(const TUnicodeStringDateSetInfoMap& common, const
   for (const auto& [name, set] : common) {
     if (!Matches(set.lang, englishName) && !Matches(set.lang, nativeName))
       continue;
+    if (country.isEmpty()) {
+      if (set.country.trimmed().isEmpty())
+        ofCountry.append(name);
+      continue;
+    }
     inLanguage.append(name);
     if (Matches(set.country, country))
       ofCountry.append(name);

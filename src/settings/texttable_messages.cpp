@@ -58,6 +58,14 @@ std::span<const TTextDefault> MessagesTexts()
     {"36",
      R"(Chosen theme uses the following fonts which are absent in the system:\n%0\nTheme may not look as designed by author.)",
      true},
+    // Notices of the settings: the user's dates folder missing at start, no country
+    // known on the first run.
+    {"37",
+     R"(The dates folder “%0” is not available now.\nThis session uses the dates sets in “%1”; your folder stays chosen and is used again at the next start when it is back.\n\nYou can change the folder in Settings panel - Dates sets page.)",
+     true},
+    {"38",
+     R"(Your country could not be told from the system's language or time zone settings,\nso only the dates sets that belong to no country were selected.\n\nYou can choose the sets of your country in Settings panel - Dates sets page.)",
+     true},
   };
   return texts;
 }

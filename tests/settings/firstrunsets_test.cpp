@@ -49,5 +49,37 @@ TEST(FirstRunSets, LanguageMatchesPreferTheUsersCountry)
         << c.name;
 }
 
+TEST(FirstRunSets, WithoutACountryOnlySetsOfNoCountry)
+{
+  // LANG=C.UTF-8 and a UTC clock: no country to go by. Sixteen countries'
+  // holidays would paint the calendar red; the seasons and observances fit anyone.
+  TUnicodeStringDateSetInfoMap sets = Catalogue();
+  const auto add = [&sets](const char* name, const char* lang, const char* country) {
+    TDateSetInfo set;
+    set.name = QString::fromUtf8(name);
+    set.lang = QString::fromUtf8(lang);
+    set.country = QString::fromUtf8(country);
+    sets.emplace(set.name, std::move(set));
+  };
+  add("Seasons", "English", "");
+  add("UN observances", "English", " ");
+  add("Jahreszeiten", "Deutsch", "");
+  struct TCase {
+    const char* name;
+    const char* english;
+    const char* native;
+    QStringList expected;
+  };
+  const TCase cases[] = {
+      {"English", "English", "English", {"Seasons", "UN observances"}},
+      {"German", "German", "Deutsch", {"Jahreszeiten"}},
+      {"Ukrainian: no set without a country", "Ukrainian", "Українська", {}},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(FirstRunCommonSets(sets, QString::fromUtf8(c.english), QString::fromUtf8(c.native), QString()),
+              c.expected)
+        << c.name;
+}
+
 } // namespace
 } // namespace orv
