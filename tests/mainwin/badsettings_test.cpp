@@ -3,6 +3,7 @@
 // the values it runs with are those the settings reader made of the file.
 
 #include "mainwindow_fixture.h"
+#include "platform/gui/drawgrid.h"
 #include "settings/numerickeys.h"
 
 namespace orv::test {
