@@ -23,13 +23,14 @@ TEST(MonthCommand, OutOfRangeSettingsPrintAsTheDefaults)
   const test::TTempFolder dir;
   const QString plain = MonthOut({"--year", "2023", "--month", "3"});
   for (const QByteArray value : {"0", "-1", "8", "2147483647"}) {
-    const QString path = dir.Write(QStringLiteral("orvanta.ini"),
-                                   "[CalendarParameters]\r\nFirstWeekDay=" + value +
-                                       "\r\nWeekNumerationType=" + value + "\r\n");
+    const QString path =
+        dir.Write(QStringLiteral("orvanta.ini"), "[CalendarParameters]\r\nFirstWeekDay=" + value +
+                                                     "\r\nWeekNumerationType=" + value + "\r\n");
     EXPECT_EQ(MonthOut({"--year", "2023", "--month", "3", "--ini", path}), plain) << value.constData();
   }
   // March 2023 begins on a Wednesday; ISO week 9.
-  EXPECT_TRUE(plain.contains(QStringLiteral("   Mo Tu We Th Fr*Sa*Su\n 9        1  2  3  4  5\n"))) << plain.toStdString();
+  EXPECT_TRUE(plain.contains(QStringLiteral("   Mo Tu We Th Fr*Sa*Su\n 9        1  2  3  4  5\n")))
+      << plain.toStdString();
 }
 
 } // namespace
