@@ -7,8 +7,8 @@
 // field already holds when its key is missing, unparsable or (integers) outside the
 // range declared beside the field: TSettings resets the groups to their built-in
 // values (settingsgroups.h) before it reads, which makes that value the built-in
-// default. Defaults that depend on a value read just
-// before (a list's height, the popup rectangle) are set here, right before their key.
+// default. Defaults that depend on a value read just before (a list's height, the
+// popup rectangle) are set here, right before their key.
 //
 // Internal to the settings library; other code uses TSettings.
 
