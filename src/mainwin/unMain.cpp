@@ -245,6 +245,11 @@ void TfmMain::showEvent(QShowEvent* event)
       QTimer::singleShot(0, this, [this, text] { Message(text); });
     }
   }
+  // Still to be shown here, once the window is on the screen: the settings' notices
+  // (TSettings::Notices(): the user's dates folder missing, "Messages"/37; a first
+  // run without a country, "Messages"/38). Each goes to the message dialog with an
+  // OK button, its text ReadText(section, key, defaultText, true) filled by
+  // FormatText with its args; then TSettings::ClearNotices().
   state.firstRun = false;
 }
 
