@@ -27,14 +27,18 @@ struct TMonthOptions {
   bool perMonth = false;
 };
 
-// The integer value of an option in [lo, hi]; an error text otherwise.
-std::optional<int> IntValue(const QString& option, const QString& value, int lo, int hi, QString& error)
+// The integer value of an option in `range`; an error text otherwise. The options
+// that stand for settings take the ranges the settings file declares.
+std::optional<int> IntValue(const QString& option, const QString& value, TIntRange range, QString& error)
 {
   bool ok = false;
   const int n = value.toInt(&ok);
-  if (!ok || n < lo || n > hi) {
-    error =
-        QStringLiteral("%1 needs a number from %2 to %3, not \"%4\"").arg(option).arg(lo).arg(hi).arg(value);
+  if (!ok || !range.Contains(n)) {
+    error = QStringLiteral("%1 needs a number from %2 to %3, not \"%4\"")
+                .arg(option)
+                .arg(range.min)
+                .arg(range.max)
+                .arg(value);
     return std::nullopt;
   }
   return n;
@@ -67,13 +71,13 @@ std::optional<TMonthOptions> ParseOptions(const QStringList& args, QString& erro
       continue;
     }
     if (a == QLatin1String("--year"))
-      n = IntValue(a, v, kMinYear, kMaxYear, error), o.year = n.value_or(0);
+      n = IntValue(a, v, TIntRange{kMinYear, kMaxYear}, error), o.year = n.value_or(0);
     else if (a == QLatin1String("--month"))
-      n = IntValue(a, v, 1, 12, error), o.month = n.value_or(0);
+      n = IntValue(a, v, TIntRange{1, 12}, error), o.month = n.value_or(0);
     else if (a == QLatin1String("--first-weekday"))
-      n = o.firstWeekday = IntValue(a, v, 1, 7, error);
+      n = o.firstWeekday = IntValue(a, v, TCalendarParameters::kFirstWeekDayRange, error);
     else
-      n = o.method = IntValue(a, v, 0, 2, error);
+      n = o.method = IntValue(a, v, TCalendarParameters::kWeekNumerationTypeRange, error);
     if (!n)
       return std::nullopt;
   }
@@ -168,11 +172,8 @@ int RunMonth(const QStringList& args, QTextStream& out, QTextStream& err)
     text.numbering.method = *options->method;
   if (options->perMonth)
     text.numbering.separately = true;
-  // A settings file may hold any number; the week rows need a weekday and a method.
-  if (text.numbering.firstWeekday < 1 || text.numbering.firstWeekday > 7)
-    text.numbering.firstWeekday = 1;
-  if (text.numbering.method < kWeeksIso || text.numbering.method > kWeeksFromAnyWeek)
-    text.numbering.method = kWeeksIso;
+  // Both come either from an option checked above or from the settings, whose
+  // reader keeps them in the same ranges.
 
   if (options->month != 0) {
     // As the monthly view: the counter starts where the yearly run would be.

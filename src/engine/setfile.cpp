@@ -3,6 +3,7 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 
 namespace orv {
@@ -431,7 +432,24 @@ TCelebrationFormats ReadCelebrationFormats(const TIniFile& ini, bool local, cons
   if (!ini.SectionExists(section))
     return out;
   const int count = ini.ReadInteger(section, u"Count", 0);
-  for (int i = 1; i <= count; ++i) {
+  // Formats 1 .. Count, but never past the highest number a key of the section
+  // carries: a hand-edited Count of 2147483647 must not run two billion lookups.
+  int highest = 0;
+  for (const TIniFile::TEntry& entry : ini.SectionEntries(section)) {
+    QStringView number = entry.key;
+    if (number.endsWith(u".UN", Qt::CaseInsensitive))
+      number.chop(3);
+    bool ok = false;
+    const int n = number.toInt(&ok, 10);
+    if (ok && n > highest)
+      highest = n;
+  }
+  const int last = std::min(count, highest);
+  if (count > last && sink)
+    sink(TSetProblem{
+        ini.SectionLine(section), section, QStringLiteral("Count"), TSetProblemCode::BadFormat, false,
+        QStringLiteral("\"Count\" is %1 but no format is numbered above %2").arg(count).arg(last)});
+  for (int i = 1; i <= last; ++i) {
     const QString index = QString::number(i);
     const auto number = StrictInt(ini.ReadString(section, QString(index + QStringLiteral(".UN"))).trimmed());
     const QString format = ini.ReadString(section, index).trimmed();

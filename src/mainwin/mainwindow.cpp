@@ -19,6 +19,7 @@
 #include "settings/language.h"
 #include "settings/languagelist.h"
 #include "settings/messagetext.h"
+#include "settings/texttable.h"
 #include "views/calendargrid.h"
 #include "views/kzlfontqt.h"
 #include "views/model/navigation.h"
@@ -197,17 +198,28 @@ void TfmMain::SelectFirstRunSets()
     english = language->englishName;
     native = language->nativeName;
   }
-  const QString country = QLocale::territoryToString(QLocale::system().territory());
-  TUnicodeStringDateSetInfoMap& common = m_dates->Catalogue(TSetType::Common);
-  QStringList& selection = m_settings->SelectedSets(TSetType::Common);
-  const QStringList names = FirstRunCommonSets(common, english, native, country);
-  for (const QString& name : names) {
-    TDateSetInfo& set = common.at(name);
-    if (!m_dates->SelectSet(TSetType::Common, set, true))
-      continue;
-    const QString fileName = QFileInfo(set.path).fileName();
-    if (!selection.contains(fileName, Qt::CaseInsensitive))
-      selection.append(fileName);
+  const QString country = SystemCountryName();
+  // Without a country the sets of no country are taken, and those are mostly
+  // additional sets (seasons, observances).
+  std::vector<TSetType> types{TSetType::Common};
+  if (country.isEmpty()) {
+    types.push_back(TSetType::Extended);
+    m_settings->AddNotice(TSettingsMessage{QStringLiteral("Messages"),
+                                           QString::number(kNoCountryMessage),
+                                           DefaultText(u"Messages", QString::number(kNoCountryMessage)),
+                                           {}});
+  }
+  for (const TSetType type : types) {
+    TUnicodeStringDateSetInfoMap& catalogue = m_dates->Catalogue(type);
+    QStringList& selection = m_settings->SelectedSets(type);
+    for (const QString& name : FirstRunCommonSets(catalogue, english, native, country)) {
+      TDateSetInfo& set = catalogue.at(name);
+      if (!m_dates->SelectSet(type, set, true))
+        continue;
+      const QString fileName = QFileInfo(set.path).fileName();
+      if (!selection.contains(fileName, Qt::CaseInsensitive))
+        selection.append(fileName);
+    }
   }
 }
 
@@ -241,6 +253,17 @@ void TfmMain::showEvent(QShowEvent* event)
       QTimer::singleShot(0, this, [this, text] { Message(text); });
     }
   }
+  // The settings' notices (the user's dates folder missing, a first run without a
+  // country), each once, after the window is on the screen.
+  QStringList notices;
+  for (const TSettingsMessage& notice : m_settings->Notices())
+    notices << MessageText(m_language.get(), notice);
+  m_settings->ClearNotices();
+  if (!notices.isEmpty())
+    QTimer::singleShot(0, this, [this, notices] {
+      for (const QString& text : notices)
+        Message(text);
+    });
   state.firstRun = false;
 }
 
@@ -268,7 +291,7 @@ void TfmMain::PrepareForQuit()
 void TfmMain::ReportFailure(const QString& what)
 {
   m_settings->Save(true);
-  Message(MessageText(*m_language, 40, what));
+  Message(MessageText(*m_language, kFailureMessage, what));
 }
 
 void TfmMain::StoreWindowPlace()

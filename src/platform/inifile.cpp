@@ -1,6 +1,7 @@
 #include "platform/inifile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace orv {
@@ -69,8 +70,10 @@ TIniFile TIniFile::FromText(QStringView text)
     const qsizetype eq = trimmed.indexOf(u'=');
     if (!trimmed.isEmpty() && trimmed.front() != u';' && eq >= 0) {
       line.isEntry = true;
-      line.key = trimmed.first(eq).toString();
-      line.value = trimmed.sliced(eq + 1).toString();
+      // "Name = Holidays" is read as "Name" and "Holidays", as the INI readers of
+      // the platform the files come from read it; the raw line stays as it was.
+      line.key = trimmed.first(eq).trimmed().toString();
+      line.value = trimmed.sliced(eq + 1).trimmed().toString();
     }
     ini.m_sections.back().lines.push_back(std::move(line));
   }
@@ -149,6 +152,12 @@ QByteArray TIniFile::ToBytes(TEncoding encoding, bool withBom) const
 bool TIniFile::SaveFile(const QString& path, TEncoding encoding, bool withBom, QString* error) const
 {
   QSaveFile file(path);
+  // Atomic through a temporary file beside the target whenever the folder takes
+  // one. An administrator's install may leave only the file itself writable: then
+  // it is written in place, which is not atomic but is the only way to keep it.
+  const QFileInfo info(path);
+  if (info.exists() && info.isWritable() && !QFileInfo(info.absolutePath()).isWritable())
+    file.setDirectWriteFallback(true);
   if (!file.open(QIODevice::WriteOnly) || file.write(ToBytes(encoding, withBom)) < 0 || !file.commit()) {
     if (error)
       *error = file.errorString();

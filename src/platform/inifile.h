@@ -14,7 +14,9 @@ namespace orv {
 /// An INI file held in memory, with the semantics every data file of the program
 /// relies on:
 /// - a trimmed line "[Name]" starts a section; a line "key=value" is an entry, the
-///   key being everything before the first "=" and the value everything after it;
+///   key being everything before the first "=" and the value everything after it,
+///   each trimmed of blanks ("FirstWeekDay = 7" is the key "FirstWeekDay" with
+///   the value "7");
 /// - section names and keys compare without regard to case; when a name occurs
 ///   twice, lookups find the first (later duplicates are kept but never answer);
 /// - empty lines, lines beginning with ";" and lines of no known shape are ignored
@@ -48,8 +50,9 @@ public:
 
   [[nodiscard]] QString ToText() const;
   [[nodiscard]] QByteArray ToBytes(TEncoding encoding, bool withBom) const;
-  /// Writes the file atomically (a crash leaves the old file whole). On failure
-  /// returns false and, when given, sets `error` to the system's reason.
+  /// Writes the file atomically (a crash leaves the old file whole); an existing
+  /// writable file in a folder that takes no new files is written in place. On
+  /// failure returns false and, when given, sets `error` to the system's reason.
   bool SaveFile(const QString& path, TEncoding encoding, bool withBom, QString* error = nullptr) const;
 
   [[nodiscard]] QStringList SectionNames() const;

@@ -206,6 +206,19 @@ int ParseLanguageId(QStringView text) noexcept
   return value > 0x7FFFFFFF ? 0 : static_cast<int>(value);
 }
 
+QString CountryName(const QLocale& locale, const QTimeZone& zone)
+{
+  QLocale::Territory territory = locale.territory();
+  if (territory == QLocale::AnyTerritory && zone.isValid())
+    territory = zone.territory();
+  return territory == QLocale::AnyTerritory ? QString() : QLocale::territoryToString(territory);
+}
+
+QString SystemCountryName()
+{
+  return CountryName(QLocale::system(), QTimeZone::systemTimeZone());
+}
+
 int SystemLanguageId()
 {
   const QByteArray forced = qgetenv("ORVANTA_LANGID");

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QTimeZone>
 
 namespace orv {
 
@@ -23,5 +24,13 @@ namespace orv {
 /// prefix, surrounding blanks ignored. Anything else (empty, "0x" prefix, a sign,
 /// a value beyond 0x7FFFFFFF) gives 0.
 [[nodiscard]] int ParseLanguageId(QStringView text) noexcept;
+
+/// The English name of the user's country ("Germany"), as set files name theirs in
+/// "Country": the locale's territory, or, when the locale names none ("C.UTF-8" in
+/// containers and minimal installs), the territory of the time zone
+/// (Europe/Berlin gives Germany). Empty when neither tells (UTC).
+[[nodiscard]] QString CountryName(const QLocale& locale, const QTimeZone& zone);
+/// CountryName of the system locale and the system time zone.
+[[nodiscard]] QString SystemCountryName();
 
 } // namespace orv

@@ -85,9 +85,11 @@ TDriveFacts DriveFactsOf(const QString& folder)
 bool CanWriteFile(const QString& path)
 {
   const QFileInfo info(path);
-  if (!QFileInfo(info.absolutePath()).isWritable())
-    return false;
   const bool existed = info.exists();
+  // A new file needs the folder; an existing one only itself (TIniFile::SaveFile
+  // writes it in place when the folder refuses the temporary file).
+  if (!existed && !QFileInfo(info.absolutePath()).isWritable())
+    return false;
   QFile file(path);
   if (!file.open(QIODevice::Append))
     return false;

@@ -42,10 +42,11 @@ struct TDriveFacts {
 /// is an optical drive.
 [[nodiscard]] bool IsRemovableBlockDevice(const QString& devicePath);
 
-/// The append test of `NoWritePermission`, inverted: true when `path`
-/// can be opened for appending and its folder accepts new files (our saves write a
-/// temporary file beside it and rename it). Unlike the original test it leaves no
-/// empty file behind when the file did not exist.
+/// The append test of `NoWritePermission`, inverted: true when `path` can be
+/// opened for appending; a file that does not exist yet also needs a folder that
+/// accepts new files. An existing writable file in a read-only folder passes: the
+/// save writes it in place then. Leaves no empty file behind when the file did not
+/// exist.
 [[nodiscard]] bool CanWriteFile(const QString& path);
 
 /// The user's documents folder (XDG "DOCUMENTS", usually ~/Documents), without a

@@ -2,6 +2,7 @@
 
 #include "platform/localeid.h"
 #include "platform/textencoding.h"
+#include "settings/intrange.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,9 @@ namespace orv {
 namespace {
 
 const QString kInfoSection = QStringLiteral("LangFileInfo");
+/// "LangID": a Windows language identifier, 16 bits; anything else is 0, which never
+/// matches a system language (intrange.h's rule with the default 0).
+constexpr TIntRange kLangIdRange{0, 0xFFFF};
 
 } // namespace
 
@@ -48,7 +52,8 @@ std::optional<TLanguageInfo> ReadLanguageInfo(const QString& path)
     return std::nullopt;
   info.englishName = ini->ReadString(kInfoSection, QStringLiteral("LangNameEng")).trimmed();
   info.nativeName = ini->ReadString(kInfoSection, QStringLiteral("LangName")).trimmed();
-  info.id = ParseLanguageId(ini->ReadString(kInfoSection, QStringLiteral("LangID"), QStringLiteral("0")));
+  info.id = kLangIdRange.Or(
+      ParseLanguageId(ini->ReadString(kInfoSection, QStringLiteral("LangID"), QStringLiteral("0"))), 0);
   info.path = path;
   return info;
 }

@@ -12,6 +12,9 @@
 
 namespace orv {
 
+/// "The program could not complete an action:\n%0": an unexpected failure.
+inline constexpr int kFailureMessage = 39;
+
 /// Message `key` of section "Messages" with up to two values.
 [[nodiscard]] QString MessageText(const TLanguage& language, int key, const QString& first = {},
                                   const QString& second = {});

@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 #include "platform/textencoding.h"
+#include "settings/intrange.h"
 #include "settings/settingsvalues.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <climits>
 
 namespace orv {
 namespace {
@@ -29,11 +29,18 @@ const QString kBColor = QStringLiteral("BColor");
 const QString kMarkerType = QStringLiteral("Marker.Type");
 const QString kMarkerColor = QStringLiteral("Marker.Color");
 
+// The ranges are intrange.h's rule: outside them a key takes its default.
 const QString kDefaultName = QStringLiteral("Default");
 constexpr int kDefaultSize = 8;
+constexpr TIntRange kSizeRange = kFontSizeRange;
 constexpr int kDefaultAlign = 2; // centre, both ways
+constexpr TIntRange kHAlignRange{haLeft, haCenter};
+constexpr TIntRange kVAlignRange{vaTop, vaCenter};
+constexpr int kDefaultIndent = 0;
+constexpr TIntRange kIndentRange{-1000, 1000}; // as the theme page offers
 constexpr TColorRef kDefaultFColor = kBlack;
 constexpr TColorRef kDefaultBColor = kWhite;
+constexpr TIntRange kMarkerTypeRange{mkNone, kMarkerKindCount - 1};
 
 /// Elements 7 and 8 are backgrounds: they carry their two colours and no font.
 constexpr bool ColorsOnly(int element) noexcept
@@ -59,17 +66,15 @@ public:
     return m_ini.ReadString(m_section, key);
   }
 
-  /// A decimal integer within [lo, hi]; anything else gives `def`. Alignments and
-  /// marker types are checked against their ranges because the painter switches on
-  /// them: a stray 7 must not reach it.
-  [[nodiscard]] int Integer(const QString& key, int def, int lo = INT_MIN, int hi = INT_MAX) const
+  /// A decimal integer within `range`; anything else gives `def`.
+  [[nodiscard]] int Integer(const QString& key, int def, TIntRange range) const
   {
     if (!Present(key))
       return def;
     const QString text = m_ini.ReadString(m_section, key);
     bool ok = false;
     const int value = text.trimmed().toInt(&ok, 10);
-    if (!ok || value < lo || value > hi) {
+    if (!ok || !range.Contains(value)) {
       Invalid(key, text);
       return def;
     }
@@ -79,7 +84,11 @@ public:
   [[nodiscard]] TColorRef Color(const QString& key, TColorRef def) const
   {
     // Stored as a signed 32-bit decimal, so system colours (0x80......) are negative.
-    return static_cast<TColorRef>(Integer(key, static_cast<int>(def)));
+    const auto color = static_cast<TColorRef>(Integer(key, static_cast<int>(def), TIntRange{}));
+    if (IsValidColor(color))
+      return color;
+    Invalid(key, m_ini.ReadString(m_section, key));
+    return def;
   }
 
   /// Four flags bold, italic, underline, strikeout; fewer than four characters give
@@ -151,18 +160,18 @@ std::vector<TSchemeFallback> ReadScheme(const TIniFile& ini, std::vector<TKzlFon
     TKzlFont& e = elements[static_cast<std::size_t>(i)];
     if (!ColorsOnly(i)) {
       e.name = in.String(kName, kDefaultName);
-      e.size = in.Integer(kSize, kDefaultSize);
+      e.size = in.Integer(kSize, kDefaultSize, kSizeRange);
       e.style = in.Styles();
-      e.hAlign = static_cast<std::uint8_t>(in.Integer(kHAlign, kDefaultAlign, haLeft, haCenter));
-      e.vAlign = static_cast<std::uint8_t>(in.Integer(kVAlign, kDefaultAlign, vaTop, vaCenter));
-      e.hIndent = in.Integer(kHIndent, 0);
-      e.vIndent = in.Integer(kVIndent, 0);
+      e.hAlign = static_cast<std::uint8_t>(in.Integer(kHAlign, kDefaultAlign, kHAlignRange));
+      e.vAlign = static_cast<std::uint8_t>(in.Integer(kVAlign, kDefaultAlign, kVAlignRange));
+      e.hIndent = in.Integer(kHIndent, kDefaultIndent, kIndentRange);
+      e.vIndent = in.Integer(kVIndent, kDefaultIndent, kIndentRange);
     }
     e.color = in.Color(kFColor, kDefaultFColor);
     e.backColor = in.Color(kBColor, kDefaultBColor);
     if (HasMarker(i)) {
       TMarker& m = markers[i];
-      m.type = static_cast<TMarkerKind>(in.Integer(kMarkerType, mkNone, mkNone, kMarkerKindCount - 1));
+      m.type = static_cast<TMarkerKind>(in.Integer(kMarkerType, mkNone, kMarkerTypeRange));
       m.color = in.Color(kMarkerColor, kBlack);
     }
   }

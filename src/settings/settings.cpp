@@ -7,6 +7,7 @@
 #include "platform/autostart.h"
 #include "platform/textencoding.h"
 #include "settings/fontscheme.h"
+#include "settings/texttable.h"
 
 #include <QDate>
 #include <QDir>
@@ -216,14 +217,16 @@ TMarker TSettings::MarkerOf(int element) const
 void TSettings::ResolveDatesFolder()
 {
   m_files.userDefinedFolder = WithDelimiter(m_files.userDefinedFolder);
-  if (!QFileInfo(m_files.userDefinedFolder).isDir())
-    m_files.userDefinedFolder = m_files.programDatesFolder;
+  m_userFolderMissing = false;
   switch (m_datesSets.locationItemIndex) {
   case dlDocumentsFolder:
     m_files.datesFolder = m_files.documentsDatesFolder;
     break;
   case dlUserDefined:
-    m_files.datesFolder = m_files.userDefinedFolder;
+    // A folder on an unmounted USB or network drive comes back: the sets are read
+    // from the program's own folder for now, the user's choice stays as it is.
+    m_userFolderMissing = !QFileInfo(m_files.userDefinedFolder).isDir();
+    m_files.datesFolder = m_userFolderMissing ? m_files.programDatesFolder : m_files.userDefinedFolder;
     break;
   default:
     m_files.datesFolder = m_files.programDatesFolder;
@@ -287,6 +290,28 @@ void TSettings::SwitchToUtf8()
     return;
   m_ini->WriteString(kFileInfoSection, u"Encoding", QStringLiteral("UTF-8"));
   m_fileUtf8 = true; // written without the mark: "Encoding" says it
+}
+
+// --- Notices ----------------------------------------------------------------------------
+
+void TSettings::AddNotice(TSettingsMessage notice)
+{
+  const auto same = [&notice](const TSettingsMessage& m) {
+    return m.section == notice.section && m.key == notice.key && m.args == notice.args;
+  };
+  if (std::none_of(m_notices.begin(), m_notices.end(), same))
+    m_notices.push_back(std::move(notice));
+}
+
+void TSettings::NoticeMissingUserFolder()
+{
+  if (!m_userFolderMissing)
+    return;
+  const QString key = QString::number(kMissingDatesFolderMessage);
+  AddNotice(TSettingsMessage{QStringLiteral("Messages"),
+                             key,
+                             DefaultText(u"Messages", key),
+                             {m_files.userDefinedFolder, m_files.datesFolder}});
 }
 
 // --- Autostart and messages -------------------------------------------------------------

@@ -42,6 +42,10 @@ struct TSettingsMessage {
 };
 using TSettingsMessageSink = std::function<void(const TSettingsMessage&)>;
 
+/// "Messages" key of the notice that the user's dates folder is missing
+/// (%0 the user's folder, %1 the folder used instead; read with unescaping).
+inline constexpr int kMissingDatesFolderMessage = 37;
+
 /// What the caller knows about the desktop and what tests need to pin down.
 struct TSettingsEnvironment {
   /// The main window's design font: the default of the "Font.*" keys.
@@ -234,12 +238,33 @@ public:
 
   [[nodiscard]] const TContextFiles& Files() const noexcept { return m_files; }
   /// Re-chooses DatesFolder from "LocationItemIndex" (0 program, 1 documents, 2 user
-  /// defined); a user-defined folder that does not exist is replaced by
-  /// ProgramDatesFolder first. Call after changing either.
+  /// defined); in place of a user-defined folder that does not exist it takes
+  /// ProgramDatesFolder, leaving UserDefinedFolder as it is. Call after changing
+  /// either.
   void ResolveDatesFolder();
   void SetUserDefinedFolder(const QString& folder);
   /// Recomputes LanguageFileName from the "Language" value.
   void UpdateLanguageFileName();
+
+  /// True while "LocationItemIndex" chooses the user-defined folder and that folder
+  /// does not exist (an unmounted USB or network drive): DatesFolder is then
+  /// ProgramDatesFolder for this session, while UserDefinedFolder keeps the user's
+  /// folder and is saved as it is.
+  [[nodiscard]] bool UserDefinedFolderMissing() const noexcept { return m_userFolderMissing; }
+
+  // --- Notices ----------------------------------------------------------------------
+
+  /// What the user should hear about once, after the main window is first shown:
+  /// nothing failed, but the program chose something in the user's place (Load adds
+  /// kMissingDatesFolderMessage when UserDefinedFolderMissing). Unlike the message
+  /// sink, which reports failures as they happen, notices wait in this list; the
+  /// main window shows each with the message dialog (an OK button), its text
+  /// `ReadText(section, key, defaultText, true)` filled with `args` by FormatText,
+  /// and then calls ClearNotices.
+  [[nodiscard]] const std::vector<TSettingsMessage>& Notices() const noexcept { return m_notices; }
+  /// Adds a notice unless an equal one (section, key, arguments) is waiting.
+  void AddNotice(TSettingsMessage notice);
+  void ClearNotices() noexcept { m_notices.clear(); }
 
   [[nodiscard]] bool RunsFromFixedDrive() const noexcept { return m_files.runsFromFixedDrive; }
   [[nodiscard]] bool ReadOnlyMedia() const noexcept { return m_files.readOnlyMedia; }
@@ -268,6 +293,7 @@ private:
   void SyncAutostartEntry();
   void Report(const QString& key, const QString& defaultText, const QStringList& args = {}) const;
   void ReportFileAccess() const;
+  void NoticeMissingUserFolder();
 
   TSettingsEnvironment m_env;
   TContextFiles m_files;
@@ -310,6 +336,8 @@ private:
   std::vector<TKzlFont> m_schemeElements;
   std::map<int, TMarker> m_markers;
   TUnicodeStringLanguageInfo m_languages;
+  bool m_userFolderMissing = false;
+  std::vector<TSettingsMessage> m_notices;
 };
 
 } // namespace orv

@@ -16,48 +16,48 @@ bool TSettings::Load()
   TIniFile& ini = *m_ini;
   const auto in = [&ini](const QString& section) { return TSectionReader(ini, section); };
 
-  VisitCalendarParameters(in(QStringLiteral("CalendarParameters")), m_calendar);
+  VisitCalendarParameters(in(kCalendarParametersSection), m_calendar);
 
   const TSectionReader grid = in(m_calendarGrid.sectionName);
   int viewMode = vmYearly;
-  grid.Value(kViewModeKey, viewMode);
+  grid.Value(kViewModeKey, viewMode, TCalendarGridParameters::kViewModeRange);
   SetViewMode(viewMode);
   VisitCalendarGrid(grid, m_calendarGrid);
 
-  VisitYearPanel(in(QStringLiteral("YearPanelParameters")), m_yearPanel);
-  VisitStatusBar(in(QStringLiteral("StatusBarParameters")), m_statusBar);
-  VisitFontScheme(in(QStringLiteral("FontScheme")), m_fontScheme);
-  VisitPriorities(in(QStringLiteral("Priorities")), m_priorities);
+  VisitYearPanel(in(kYearPanelSection), m_yearPanel);
+  VisitStatusBar(in(kStatusBarSection), m_statusBar);
+  VisitFontScheme(in(kFontSchemeSection), m_fontScheme);
+  VisitPriorities(in(kPrioritiesSection), m_priorities);
   VisitLimitations(in(kListLimitsSection), m_limitations);
 
-  VisitDatesSets(in(QStringLiteral("DatesSets")), m_datesSets, m_files.userDefinedFolder);
+  VisitDatesSets(in(kDatesSetsSection), m_datesSets, m_files.userDefinedFolder);
   ResolveDatesFolder();
-  VisitPlugins(in(QStringLiteral("Plugins")), m_plugins);
+  NoticeMissingUserFolder();
+  VisitPlugins(in(kPluginsSection), m_plugins);
   m_export.saveFileEvents = m_files.datesFolder; // the default is the folder just resolved
-  VisitExport(in(QStringLiteral("Export")), m_export);
+  VisitExport(in(kExportSection), m_export);
 
-  const TSectionReader program = in(QStringLiteral("Program"));
+  const TSectionReader program = in(kProgramSection);
   VisitProgram(program, m_program);
-  VisitFormats(in(QStringLiteral("Formats")), m_dateFormats, m_periodicalFormats, m_statusBarFormats);
+  VisitFormats(in(kFormatsSection), m_dateFormats, m_periodicalFormats, m_statusBarFormats);
 
-  VisitState(in(QStringLiteral("State")), m_state);
+  VisitState(in(kStateSection), m_state);
   ApplyMonthlyCentring();
   m_state.popupLastShownHeight = m_state.popupWindow.Height();
 
   VisitEventList(in(kEventListSection), in(kListLimitsSection), m_eventList);
-  VisitPopupWindow(in(QStringLiteral("PopupWindow")), program, m_popupWindow);
+  VisitPopupWindow(in(kPopupWindowSection), program, m_popupWindow);
   VisitEventList(in(kEventListSection + kPopupSuffix), in(kListLimitsSection + kPopupSuffix),
                  m_popupWindow.list);
-  VisitSettingsPanel(in(QStringLiteral("SettingsPanelParameters")), m_settingsPanel);
-  VisitEditEventDialog(in(QStringLiteral("EditEventDialogParameters")), m_editEventDialog);
+  VisitSettingsPanel(in(kSettingsPanelSection), m_settingsPanel);
+  VisitEditEventDialog(in(kEditEventDialogSection), m_editEventDialog);
   VisitCelebrationFormats(in(kCelebrationSection), m_celebrationFormats);
-  VisitMoveWeekend(in(QStringLiteral("MoveWeekendParemeters")), in(QStringLiteral("MoveWeekend")),
-                   m_moveWeekend);
+  VisitMoveWeekend(in(kMoveWeekendParametersSection), in(kMoveWeekendSection), m_moveWeekend);
 
   // The selections the date-set catalogue and the plug-in loader start from; they receive them from here instead of reading the file.
   for (const TSetType type : {TSetType::Common, TSetType::Personal, TSetType::Extended})
     VisitSelection(in(QString::fromLatin1(SelectionSection(type))), SelectedSets(type));
-  VisitSelection(in(QStringLiteral("OVDPluginsSelected")), m_selectedPlugins);
+  VisitSelection(in(kPluginsSelectedSection), m_selectedPlugins);
 
   UpdateLanguageFileName();
   // The scheme file. A missing one keeps the built-in scheme (the factory look) and

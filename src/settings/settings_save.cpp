@@ -18,7 +18,7 @@ bool TSettings::Save(bool atExit)
   TIniFile& ini = *m_ini;
   const auto out = [&ini](const QString& section) { return TSectionWriter(ini, section); };
 
-  const TSectionWriter program = out(QStringLiteral("Program"));
+  const TSectionWriter program = out(kProgramSection);
   program.Value(kSaveOnExitKey, m_program.saveSettingsOnExit);
   if (atExit && !m_program.saveSettingsOnExit)
     return CloseSettingsFile(true); // the file differs only in that key
@@ -28,34 +28,33 @@ bool TSettings::Save(bool atExit)
   // reads back the same under the declared encoding.
   SwitchToUtf8();
 
-  VisitCalendarParameters(out(QStringLiteral("CalendarParameters")), m_calendar);
+  VisitCalendarParameters(out(kCalendarParametersSection), m_calendar);
   const TSectionWriter grid = out(m_calendarGrid.sectionName);
   grid.Value(kViewModeKey, m_viewMode);
   VisitCalendarGrid(grid, m_calendarGrid);
   VisitEventList(out(kEventListSection), out(kListLimitsSection), m_eventList);
-  VisitPopupWindow(out(QStringLiteral("PopupWindow")), program, m_popupWindow);
+  VisitPopupWindow(out(kPopupWindowSection), program, m_popupWindow);
   VisitEventList(out(kEventListSection + kPopupSuffix), out(kListLimitsSection + kPopupSuffix),
                  m_popupWindow.list);
-  VisitYearPanel(out(QStringLiteral("YearPanelParameters")), m_yearPanel);
-  VisitStatusBar(out(QStringLiteral("StatusBarParameters")), m_statusBar);
-  VisitFontScheme(out(QStringLiteral("FontScheme")), m_fontScheme);
+  VisitYearPanel(out(kYearPanelSection), m_yearPanel);
+  VisitStatusBar(out(kStatusBarSection), m_statusBar);
+  VisitFontScheme(out(kFontSchemeSection), m_fontScheme);
   VisitLimitations(out(kListLimitsSection), m_limitations);
-  VisitPriorities(out(QStringLiteral("Priorities")), m_priorities);
-  VisitDatesSets(out(QStringLiteral("DatesSets")), m_datesSets, m_files.userDefinedFolder);
-  VisitPlugins(out(QStringLiteral("Plugins")), m_plugins);
-  VisitExport(out(QStringLiteral("Export")), m_export);
+  VisitPriorities(out(kPrioritiesSection), m_priorities);
+  VisitDatesSets(out(kDatesSetsSection), m_datesSets, m_files.userDefinedFolder);
+  VisitPlugins(out(kPluginsSection), m_plugins);
+  VisitExport(out(kExportSection), m_export);
   VisitProgram(program, m_program);
   SyncAutostartEntry();
-  VisitFormats(out(QStringLiteral("Formats")), m_dateFormats, m_periodicalFormats, m_statusBarFormats);
-  VisitSettingsPanel(out(QStringLiteral("SettingsPanelParameters")), m_settingsPanel);
+  VisitFormats(out(kFormatsSection), m_dateFormats, m_periodicalFormats, m_statusBarFormats);
+  VisitSettingsPanel(out(kSettingsPanelSection), m_settingsPanel);
   for (const TSetType type : {TSetType::Common, TSetType::Personal, TSetType::Extended})
     VisitSelection(out(QString::fromLatin1(SelectionSection(type))), SelectedSets(type));
-  VisitSelection(out(QStringLiteral("OVDPluginsSelected")), m_selectedPlugins);
-  VisitState(out(QStringLiteral("State")), m_state);
+  VisitSelection(out(kPluginsSelectedSection), m_selectedPlugins);
+  VisitState(out(kStateSection), m_state);
   VisitCelebrationFormats(out(kCelebrationSection), m_celebrationFormats);
-  VisitEditEventDialog(out(QStringLiteral("EditEventDialogParameters")), m_editEventDialog);
-  VisitMoveWeekend(out(QStringLiteral("MoveWeekendParemeters")), out(QStringLiteral("MoveWeekend")),
-                   m_moveWeekend);
+  VisitEditEventDialog(out(kEditEventDialogSection), m_editEventDialog);
+  VisitMoveWeekend(out(kMoveWeekendParametersSection), out(kMoveWeekendSection), m_moveWeekend);
 
   const bool written = CloseSettingsFile(true);
   // The scheme mirrors memory after every save; the shipped default is never written.

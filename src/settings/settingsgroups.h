@@ -5,6 +5,10 @@
 // machine (the work area, the drive, the folders), set by TSettings::ResetToDefaults.
 // Section and key names live in settingssections.h, one visitor per section.
 //
+// Every integer field stored in the file has its valid range declared beside it as
+// a `k...Range` constant (the rule for values outside it is intrange.h's: the key's
+// default). The reader checks it, the command line and the settings pages use it.
+//
 // The ".Monthly" keys: a record that follows the view mode keeps both values of such
 // a key in a TViewPair and a copy of the view mode; its accessors resolve the pair
 // by that copy. Only TSettings::SetViewMode changes the copies.
@@ -13,6 +17,7 @@
 #include "engine/containersettings.h" // TViewMode: vmYearly, vmMonthly ("ViewMode")
 #include "engine/kzlfont.h"
 #include "engine/weekend.h"
+#include "settings/intrange.h"
 
 #include <QString>
 
@@ -51,6 +56,8 @@ struct TFontSpec {
   int size = 8;          // points
   TFontStyles style = 0; // TFontStyleBit
   int charset = 1;       // Windows charset number; 1 = DEFAULT_CHARSET
+  static constexpr TIntRange kSizeRange = kFontSizeRange;
+  static constexpr TIntRange kCharsetRange = kFontCharsetRange;
   TColorRef color = kBlack;
 
   friend bool operator==(const TFontSpec&, const TFontSpec&) = default;
@@ -66,6 +73,7 @@ struct TFontSpec {
 
 struct TProgram {
   TViewPair<int> startPosition{1, 0}; // "WindowPositionOnStart": 0 saved state, 1 centred, 2 maximized
+  static constexpr TIntRange kStartPositionRange{0, 2};
   int viewMode = vmYearly;            // copy, not stored
   TFontSpec font;                     // the design font until the file says otherwise
   QString editor;                     // external editor of date-set files
@@ -91,6 +99,11 @@ struct TWindowPlace {
   bool maximized = false;
   int leftCol = 0; // calendar scroll column
   int topRow = 0;  // calendar scroll row
+  /// The edges of `bounds`.
+  static constexpr TIntRange kEdgeRange = kScreenCoordinateRange;
+  /// A scroll position: a column or row of the calendar grid, which never has more
+  /// than a few hundred of either.
+  static constexpr TIntRange kScrollRange{0, 32767};
 
   friend bool operator==(const TWindowPlace&, const TWindowPlace&) = default;
 };
@@ -101,9 +114,13 @@ struct TState {
   bool firstRun = true;               // true until a save has written 0
   bool startedByAutostart = false;    // never stored; set by start-up
   int editDatesSetCol0Width = 80;
+  static constexpr TIntRange kEditDatesSetCol0WidthRange = kWindowSizeRange;
   TBounds popupWindow; // "PopupWindow.Left/Top/Right/Bottom"
+  static constexpr TIntRange kPopupEdgeRange = kScreenCoordinateRange;
   int popupWidth = 450;
   int popupHeight = 0;          // built-in: the popup's non-client height + 200
+  /// "PopupWindow.Width" and "PopupWindow.Height".
+  static constexpr TIntRange kPopupSizeRange = kWindowSizeRange;
   int popupLastShownHeight = 0; // Bottom - Top after loading; "Bottom" is saved as Top + this
   QString lastPersonalSetName;
 
@@ -118,12 +135,19 @@ struct TCalendarGridParameters {
   QString sectionName = QStringLiteral("CalendarGridParameters");
   TViewPair<int> colWidth{24, 24};
   TViewPair<int> rowHeight{20, 20};
+  static constexpr TIntRange kCellRange = kCellSizeRange; // both pairs
   int viewMode = vmYearly; // copy
+  static constexpr TIntRange kViewModeRange{vmYearly, vmMonthly}; // "ViewMode"
   int gridWidth = 0;
+  static constexpr TIntRange kGridWidthRange = kGridLineWidthRange;
   bool cursorFollowMouse = true;
   bool cellsSizeAutoFit = true;
   int hintDisplayType = 0; // 0 on hovering, 1 on clicking
-  int maxHintWidth = 0;    // built-in: 0.3 x work-area width
+  static constexpr TIntRange kHintDisplayTypeRange{0, 1};
+  int maxHintWidth = 0; // built-in: 0.3 x work-area width
+  /// The settings page offers 100 to 75 % of the work area; the file may hold any
+  /// width up to a screen's.
+  static constexpr TIntRange kMaxHintWidthRange{100, 32767};
 
   [[nodiscard]] int ColWidth() const noexcept { return colWidth.For(viewMode); }
   void SetColWidth(int value) noexcept { colWidth.For(viewMode) = value; }
@@ -137,14 +161,20 @@ struct TCalendarGridParameters {
 struct TEventListParameters {
   TViewPair<bool> visible{true, false};
   TViewPair<int> height{200, 60}; // built-in: RowHeight x 10 and x 3
-  int viewMode = vmYearly;        // copy (the popup's list stays yearly)
+  static constexpr TIntRange kHeightRange = kWindowSizeRange;
+  int viewMode = vmYearly; // copy (the popup's list stays yearly)
   int rowHeight = 20;
+  static constexpr TIntRange kRowHeightRange = kCellSizeRange;
   int dateColWidth = 100;
+  static constexpr TIntRange kDateColWidthRange = kWindowSizeRange;
   int gridWidth = 0;
+  static constexpr TIntRange kGridWidthRange = kGridLineWidthRange;
   bool dateColWidthAutoFit = true;
   bool limitDatesCount = false;
   int limitBefore = 10; // days before today
   int limitAfter = 10;  // days after today
+  /// "LimitBefore" and "LimitAfter": a year either way, as the settings page offers.
+  static constexpr TIntRange kLimitRange{0, 366};
 
   [[nodiscard]] bool Visible() const noexcept { return visible.For(viewMode); }
   void SetVisible(bool value) noexcept { visible.For(viewMode) = value; }
@@ -158,6 +188,7 @@ struct TEventListParameters {
 struct TYearPanelParameters {
   TViewPair<bool> visible{true, false};
   TViewPair<int> height{50, 50};
+  static constexpr TIntRange kHeightRange = kWindowSizeRange;
   int viewMode = vmYearly;
 
   [[nodiscard]] bool Visible() const noexcept { return visible.For(viewMode); }
@@ -180,6 +211,8 @@ struct TSettingsPanelParameters {
   TViewPair<bool> visible{true, false};
   int viewMode = vmYearly;
   int page = 0; // the settings page last shown
+  /// An index into the settings page list (twelve pages).
+  static constexpr TIntRange kPageRange{0, 11};
 
   [[nodiscard]] bool Visible() const noexcept { return visible.For(viewMode); }
   void SetVisible(bool value) noexcept { visible.For(viewMode) = value; }
@@ -192,15 +225,20 @@ struct TSettingsPanelParameters {
 enum TDockEdge : int { deLeft = 0, deRight = 1, deTop = 2, deBottom = 3 };
 
 struct TPopupWindowParameters {
-  int displayMode = 0;                // "PopupWindowDisplay": 0 always .. 3 never
+  int displayMode = 0; // "PopupWindowDisplay": 0 always .. 3 never
+  static constexpr TIntRange kDisplayModeRange{0, 3};
   bool displayOnSystemStartup = true; // built-in: RunsFromFixedDrive
   int startupHideType = 0;            // 0 automatically, 1 manually
+  static constexpr TIntRange kStartupHideTypeRange{0, 1};
   int startupSecondsToHide = 90;
-  int position = 0;                     // 0 near the tray icon .. 3 user defined
+  static constexpr TIntRange kStartupSecondsToHideRange{0, 9999};
+  int position = 0; // 0 near the tray icon .. 3 user defined
+  static constexpr TIntRange kPositionRange{0, 3};
   std::bitset<4> stickPosition{0b1010}; // TDockEdge bits; "0101" = right and bottom
   bool borderEnabled = true;
   bool transparentEnabled = true;
-  int transparentValue = 192; // opacity 0..255
+  int transparentValue = 192; // opacity
+  static constexpr TIntRange kTransparentValueRange{0, 255};
   bool slowDisplay = true;
   TEventListParameters list; // the popup's own dates list
 
@@ -224,9 +262,14 @@ struct TCalendarParameters {
   bool verticalWeeks = false;
   bool showMonthNumber = false;
   int monthsInCol = 3;
-  int weekNumerationInternal = 0;             // 0/1
-  int weekNumerationType = 0;                 // 0 ISO 8601, 1 first full week, 2 any week
-  int firstWeekDay = 1;                       // ISO 1..7
+  /// The panel offers 1, 2, 3, 4, 6 and 12; the views round the others down.
+  static constexpr TIntRange kMonthsInColRange{1, 12};
+  int weekNumerationInternal = 0; // 0/1
+  static constexpr TIntRange kWeekNumerationInternalRange = kSwitchRange;
+  int weekNumerationType = 0; // 0 ISO 8601, 1 first full week, 2 any week
+  static constexpr TIntRange kWeekNumerationTypeRange{0, 2};
+  int firstWeekDay = 1; // ISO: 1 Monday .. 7 Sunday
+  static constexpr TIntRange kFirstWeekDayRange{1, 7};
   TWeekendSet holidays = DefaultWeekendSet(); // "Holidays": bit 0 Monday .. 6 Sunday
 
   friend bool operator==(const TCalendarParameters&, const TCalendarParameters&) = default;
@@ -249,7 +292,8 @@ struct TFontScheme {
   QString saveFile; // built-in: SchemeFolder
   QString loadFile; // built-in: SchemeFolder
   bool saveBeforeLoad = true;
-  int elementItemIndex = 0; // 0..40
+  int elementItemIndex = 0;
+  static constexpr TIntRange kElementItemIndexRange{0, kSchemeElementCount - 1};
 
   friend bool operator==(const TFontScheme&, const TFontScheme&) = default;
 };
@@ -278,13 +322,16 @@ struct TDatesSetsParameters {
   int commonItemIndex = 0;
   int personalItemIndex = 0;
   int extendedItemIndex = 0;
+  static constexpr TIntRange kItemIndexRange = kListRowRange; // the three above
   int locationItemIndex = dlProgramFolder; // TDatesLocation; the folder itself is in TContextFiles
+  static constexpr TIntRange kLocationItemIndexRange{dlProgramFolder, dlUserDefined};
 
   friend bool operator==(const TDatesSetsParameters&, const TDatesSetsParameters&) = default;
 };
 
 struct TPluginsParameters {
   int ovdItemIndex = 0;
+  static constexpr TIntRange kOvdItemIndexRange = kListRowRange;
 
   friend bool operator==(const TPluginsParameters&, const TPluginsParameters&) = default;
 };

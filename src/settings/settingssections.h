@@ -2,11 +2,13 @@
 
 // Every section and key of the settings file, once. Each Visit function walks one
 // section (or a pair of sections that form one group) with either a reader or a
-// writer, so loading and saving cannot disagree on a name. A reader keeps the value
-// a field already holds when its key is missing or unparsable: TSettings resets the
-// groups to their built-in values (settingsgroups.h) before it reads, which makes
-// that value the built-in default. Defaults that depend on a value read just
-// before (a list's height, the popup rectangle) are set here, right before their key.
+// writer, so loading and saving cannot disagree on a name; the section names are
+// constants beside their visitors for the same reason. A reader keeps the value a
+// field already holds when its key is missing, unparsable or (integers) outside the
+// range declared beside the field: TSettings resets the groups to their built-in
+// values (settingsgroups.h) before it reads, which makes that value the built-in
+// default. Defaults that depend on a value read just before (a list's height, the
+// popup rectangle) are set here, right before their key.
 //
 // Internal to the settings library; other code uses TSettings.
 
@@ -17,6 +19,10 @@
 
 #include <QString>
 #include <QStringList>
+
+#include <algorithm>
+#include <limits>
+#include <map>
 
 namespace orv::settings_io {
 
@@ -36,19 +42,30 @@ public:
   [[nodiscard]] const QString& Name() const noexcept { return m_section; }
   [[nodiscard]] bool Has(QStringView key) const { return m_ini.ValueExists(m_section, key); }
 
-  void Value(QStringView key, int& value) const { value = m_ini.ReadInteger(m_section, key, value); }
+  /// An integer within `range`; there is no reading an integer without one.
+  void Value(QStringView key, int& value, TIntRange range) const
+  {
+    value = range.Or(m_ini.ReadInteger(m_section, key, value), value);
+  }
   void Value(QStringView key, bool& value) const { value = m_ini.ReadBool(m_section, key, value); }
   void Value(QStringView key, QString& value) const { value = m_ini.ReadString(m_section, key, value); }
   /// A colour: an int in the file, 0x00BBGGRR or a (negative) system colour.
   void Color(QStringView key, TColorRef& value) const
   {
-    value = static_cast<TColorRef>(m_ini.ReadInteger(m_section, key, static_cast<int>(value)));
+    const auto read = static_cast<TColorRef>(m_ini.ReadInteger(m_section, key, static_cast<int>(value)));
+    if (IsValidColor(read))
+      value = read;
   }
   /// `key` and `key` + ".Monthly".
-  template <class T> void Pair(const QString& key, TViewPair<T>& pair) const
+  void Pair(const QString& key, TViewPair<bool>& pair) const
   {
     Value(key, pair.yearly);
     Value(key + kMonthlySuffix, pair.monthly);
+  }
+  void Pair(const QString& key, TViewPair<int>& pair, TIntRange range) const
+  {
+    Value(key, pair.yearly, range);
+    Value(key + kMonthlySuffix, pair.monthly, range);
   }
   /// A bit string of `count` flags: a present value is applied to all-off flags
   /// (the value before reading); a missing key applies `def` instead.
@@ -94,14 +111,17 @@ public:
 
   [[nodiscard]] const QString& Name() const noexcept { return m_section; }
 
-  void Value(QStringView key, int value) const { m_ini.WriteInteger(m_section, key, value); }
+  void Value(QStringView key, int value, TIntRange /*range*/ = {}) const
+  {
+    m_ini.WriteInteger(m_section, key, value);
+  }
   void Value(QStringView key, bool value) const { m_ini.WriteBool(m_section, key, value); }
   void Value(QStringView key, const QString& value) const { m_ini.WriteString(m_section, key, value); }
   void Color(QStringView key, TColorRef value) const
   {
     m_ini.WriteInteger(m_section, key, static_cast<int>(value));
   }
-  template <class T> void Pair(const QString& key, const TViewPair<T>& pair) const
+  template <class T> void Pair(const QString& key, const TViewPair<T>& pair, TIntRange /*range*/ = {}) const
   {
     Value(key, pair.yearly);
     Value(key + kMonthlySuffix, pair.monthly);
@@ -142,65 +162,70 @@ inline void ClearSection(TIniFile& ini, QStringView section)
 
 // --- The sections ------------------------------------------------------------------
 
-template <class S> void VisitCalendarParameters(const S& s, TCalendarParameters& p) // "CalendarParameters"
+inline const QString kCalendarParametersSection = QStringLiteral("CalendarParameters");
+template <class S> void VisitCalendarParameters(const S& s, TCalendarParameters& p)
 {
   s.Value(u"VerticalWeeks", p.verticalWeeks);
   s.Value(u"ShowMonthNumber", p.showMonthNumber);
-  s.Value(u"MonthsInCol", p.monthsInCol);
-  s.Value(u"WeekNumerationInternal", p.weekNumerationInternal);
-  s.Value(u"WeekNumerationType", p.weekNumerationType);
-  s.Value(u"FirstWeekDay", p.firstWeekDay);
+  s.Value(u"MonthsInCol", p.monthsInCol, p.kMonthsInColRange);
+  s.Value(u"WeekNumerationInternal", p.weekNumerationInternal, p.kWeekNumerationInternalRange);
+  s.Value(u"WeekNumerationType", p.weekNumerationType, p.kWeekNumerationTypeRange);
+  s.Value(u"FirstWeekDay", p.firstWeekDay, p.kFirstWeekDayRange);
   s.Bits(u"Holidays", p.holidays, u"0000011");
 }
 
 inline const QString kViewModeKey = QStringLiteral("ViewMode"); // in "CalendarGridParameters"
 
-template <class S> void VisitCalendarGrid(const S& s, TCalendarGridParameters& p) // "CalendarGridParameters"
+/// The section named by TCalendarGridParameters::sectionName, after "ViewMode".
+template <class S> void VisitCalendarGrid(const S& s, TCalendarGridParameters& p)
 {
-  s.Value(u"GridWidth", p.gridWidth);
+  s.Value(u"GridWidth", p.gridWidth, p.kGridWidthRange);
   s.Value(u"CursorFollowMouse", p.cursorFollowMouse);
   s.Value(u"CellsSizeAutoFit", p.cellsSizeAutoFit);
-  s.Value(u"HintDisplayType", p.hintDisplayType);
-  s.Value(u"MaxHintWidth", p.maxHintWidth);
-  s.Pair(QStringLiteral("ColWidth"), p.colWidth);
-  s.Pair(QStringLiteral("RowHeight"), p.rowHeight);
+  s.Value(u"HintDisplayType", p.hintDisplayType, p.kHintDisplayTypeRange);
+  s.Value(u"MaxHintWidth", p.maxHintWidth, p.kMaxHintWidthRange);
+  s.Pair(QStringLiteral("ColWidth"), p.colWidth, p.kCellRange);
+  s.Pair(QStringLiteral("RowHeight"), p.rowHeight, p.kCellRange);
 }
 
 /// A dates list: "EventListParameters" + suffix and "Limitations" + suffix (the
 /// suffix is "" for the main window's list, ".PopupWindow" for the popup's).
 template <class S> void VisitEventList(const S& list, const S& limits, TEventListParameters& p)
 {
-  list.Value(u"RowHeight", p.rowHeight);
-  list.Value(u"DateColWidth", p.dateColWidth);
+  list.Value(u"RowHeight", p.rowHeight, p.kRowHeightRange);
+  list.Value(u"DateColWidth", p.dateColWidth, p.kDateColWidthRange);
   list.Value(u"DateColWidthAutoFit", p.dateColWidthAutoFit);
-  list.Value(u"GridWidth", p.gridWidth);
+  list.Value(u"GridWidth", p.gridWidth, p.kGridWidthRange);
   if constexpr (Reading<S>)
-    p.height = {p.rowHeight * 10, p.rowHeight * 3};
-  list.Pair(QStringLiteral("Height"), p.height);
+    p.height = {std::min(p.rowHeight * 10, p.kHeightRange.max),
+                std::min(p.rowHeight * 3, p.kHeightRange.max)};
+  list.Pair(QStringLiteral("Height"), p.height, p.kHeightRange);
   list.Pair(QStringLiteral("Visible"), p.visible);
   limits.Value(u"LimitDatesCount", p.limitDatesCount);
-  limits.Value(u"LimitBefore", p.limitBefore);
-  limits.Value(u"LimitAfter", p.limitAfter);
+  limits.Value(u"LimitBefore", p.limitBefore, p.kLimitRange);
+  limits.Value(u"LimitAfter", p.limitAfter, p.kLimitRange);
 }
 inline const QString kEventListSection = QStringLiteral("EventListParameters");
 inline const QString kListLimitsSection = QStringLiteral("Limitations");
 inline const QString kPopupSuffix = QStringLiteral(".PopupWindow");
 
-template <class S> void VisitYearPanel(const S& s, TYearPanelParameters& p) // "YearPanelParameters"
+inline const QString kYearPanelSection = QStringLiteral("YearPanelParameters");
+template <class S> void VisitYearPanel(const S& s, TYearPanelParameters& p)
 {
-  s.Pair(QStringLiteral("Height"), p.height);
+  s.Pair(QStringLiteral("Height"), p.height, p.kHeightRange);
   s.Pair(QStringLiteral("Visible"), p.visible);
 }
 
-template <class S> void VisitStatusBar(const S& s, TStatusBarParameters& p) // "StatusBarParameters"
+inline const QString kStatusBarSection = QStringLiteral("StatusBarParameters");
+template <class S> void VisitStatusBar(const S& s, TStatusBarParameters& p)
 {
   s.Pair(QStringLiteral("Visible"), p.visible);
 }
 
-template <class S>
-void VisitSettingsPanel(const S& s, TSettingsPanelParameters& p) // "SettingsPanelParameters"
+inline const QString kSettingsPanelSection = QStringLiteral("SettingsPanelParameters");
+template <class S> void VisitSettingsPanel(const S& s, TSettingsPanelParameters& p)
 {
-  s.Value(u"Page", p.page);
+  s.Value(u"Page", p.page, p.kPageRange);
   s.Pair(QStringLiteral("Visible"), p.visible);
 }
 
@@ -208,13 +233,14 @@ void VisitSettingsPanel(const S& s, TSettingsPanelParameters& p) // "SettingsPan
 /// "PopupWindowOnAutoStart" and "PopupWindowSecToDisplay" are taken when present
 /// and deleted from the in-memory file; writing the section deletes them too, so
 /// the next save drops them.
+inline const QString kPopupWindowSection = QStringLiteral("PopupWindow");
 template <class S> void VisitPopupWindow(const S& s, const S& program, TPopupWindowParameters& p)
 {
-  s.Value(u"PopupWindowDisplay", p.displayMode);
+  s.Value(u"PopupWindowDisplay", p.displayMode, p.kDisplayModeRange);
   s.Value(u"DisplayOnSystemStartup", p.displayOnSystemStartup);
-  s.Value(u"OnSystemStartupHideType", p.startupHideType);
-  s.Value(u"OnSystemStartupSecondsToHide", p.startupSecondsToHide);
-  s.Value(u"Position", p.position);
+  s.Value(u"OnSystemStartupHideType", p.startupHideType, p.kStartupHideTypeRange);
+  s.Value(u"OnSystemStartupSecondsToHide", p.startupSecondsToHide, p.kStartupSecondsToHideRange);
+  s.Value(u"Position", p.position, p.kPositionRange);
   if constexpr (Reading<S>) {
     QString stick = s.Ini().ReadString(s.Name(), u"StickPosition", QStringLiteral("0101")).left(4);
     if (stick == QLatin1String("0000"))
@@ -229,7 +255,7 @@ template <class S> void VisitPopupWindow(const S& s, const S& program, TPopupWin
   }
   s.Value(u"BorderEnabled", p.borderEnabled);
   s.Value(u"TransparentEnabled", p.transparentEnabled);
-  s.Value(u"TransparentValue", p.transparentValue);
+  s.Value(u"TransparentValue", p.transparentValue, p.kTransparentValueRange);
   s.Value(u"SlowDisplay", p.slowDisplay);
 
   static constexpr char16_t kOldOnAutoStart[] = u"PopupWindowOnAutoStart";
@@ -240,9 +266,11 @@ template <class S> void VisitPopupWindow(const S& s, const S& program, TPopupWin
       program.Ini().DeleteKey(program.Name(), kOldOnAutoStart);
     }
     if (program.Has(kOldSecToDisplay)) {
+      // 0 or less meant "hide manually"; a count of seconds outside the new key's
+      // range gives that key's default.
       int seconds = 90;
-      program.Value(kOldSecToDisplay, seconds);
-      p.startupSecondsToHide = seconds;
+      program.Value(kOldSecToDisplay, seconds, TIntRange{});
+      p.startupSecondsToHide = p.kStartupSecondsToHideRange.Or(seconds, p.startupSecondsToHide);
       p.startupHideType = seconds <= 0 ? 1 : 0;
       program.Ini().DeleteKey(program.Name(), kOldSecToDisplay);
     }
@@ -252,15 +280,17 @@ template <class S> void VisitPopupWindow(const S& s, const S& program, TPopupWin
   }
 }
 
-template <class S> void VisitFontScheme(const S& s, TFontScheme& p) // "FontScheme"
+inline const QString kFontSchemeSection = QStringLiteral("FontScheme");
+template <class S> void VisitFontScheme(const S& s, TFontScheme& p)
 {
   s.Value(u"SaveFile", p.saveFile);
   s.Value(u"LoadFile", p.loadFile);
   s.Value(u"SaveBeforeLoad", p.saveBeforeLoad);
-  s.Value(u"ElementItemIndex", p.elementItemIndex);
+  s.Value(u"ElementItemIndex", p.elementItemIndex, p.kElementItemIndexRange);
 }
 
-template <class S> void VisitPriorities(const S& s, TPriorities& p) // "Priorities"
+inline const QString kPrioritiesSection = QStringLiteral("Priorities");
+template <class S> void VisitPriorities(const S& s, TPriorities& p)
 {
   s.Digits(u"Common", p.common, u"01234567");
   s.Digits(u"CalendarFont", p.calendarFont, u"0123456789");
@@ -281,22 +311,24 @@ template <class S> void VisitLimitations(const S& s, TLimitations& p)
   }
 }
 
-template <class S>
-void VisitDatesSets(const S& s, TDatesSetsParameters& p, QString& userDefinedFolder) // "DatesSets"
+inline const QString kDatesSetsSection = QStringLiteral("DatesSets");
+template <class S> void VisitDatesSets(const S& s, TDatesSetsParameters& p, QString& userDefinedFolder)
 {
-  s.Value(u"CommonItemIndex", p.commonItemIndex);
-  s.Value(u"PersonalItemIndex", p.personalItemIndex);
-  s.Value(u"ExtendedItemIndex", p.extendedItemIndex);
-  s.Value(u"LocationItemIndex", p.locationItemIndex);
+  s.Value(u"CommonItemIndex", p.commonItemIndex, p.kItemIndexRange);
+  s.Value(u"PersonalItemIndex", p.personalItemIndex, p.kItemIndexRange);
+  s.Value(u"ExtendedItemIndex", p.extendedItemIndex, p.kItemIndexRange);
+  s.Value(u"LocationItemIndex", p.locationItemIndex, p.kLocationItemIndexRange);
   s.Value(u"UserDefinedFolder", userDefinedFolder);
 }
 
-template <class S> void VisitPlugins(const S& s, TPluginsParameters& p) // "Plugins"
+inline const QString kPluginsSection = QStringLiteral("Plugins");
+template <class S> void VisitPlugins(const S& s, TPluginsParameters& p)
 {
-  s.Value(u"OVDItemIndex", p.ovdItemIndex);
+  s.Value(u"OVDItemIndex", p.ovdItemIndex, p.kOvdItemIndexRange);
 }
 
-template <class S> void VisitExport(const S& s, TExport& p) // "Export"
+inline const QString kExportSection = QStringLiteral("Export");
+template <class S> void VisitExport(const S& s, TExport& p)
 {
   s.Value(u"Excel.DatesAsComments", p.excelDatesAsComments);
   s.Value(u"Excel.Invisible", p.excelInvisible);
@@ -307,13 +339,14 @@ template <class S> void VisitExport(const S& s, TExport& p) // "Export"
 
 inline const QString kSaveOnExitKey = QStringLiteral("SaveSettingsOnExit"); // in "Program"
 
-template <class S> void VisitProgram(const S& s, TProgram& p) // "Program"
+inline const QString kProgramSection = QStringLiteral("Program");
+template <class S> void VisitProgram(const S& s, TProgram& p)
 {
   s.Value(kSaveOnExitKey, p.saveSettingsOnExit);
   s.Value(u"Font.Name", p.font.name);
-  s.Value(u"Font.Size", p.font.size);
+  s.Value(u"Font.Size", p.font.size, p.font.kSizeRange);
   s.FontStyle(u"Font.Style", p.font.style);
-  s.Value(u"Font.Charset", p.font.charset);
+  s.Value(u"Font.Charset", p.font.charset, p.font.kCharsetRange);
   s.Color(u"Font.Color", p.font.color);
   s.Value(u"Editor", p.editor);
   s.Value(u"OnlyOneEnabled", p.onlyOneEnabled);
@@ -323,11 +356,12 @@ template <class S> void VisitProgram(const S& s, TProgram& p) // "Program"
   s.Value(u"HideToTrayWhenAutoStart", p.hideToTrayWhenAutoStart);
   s.Value(u"AlwaysOnTop", p.alwaysOnTop);
   s.Value(u"Language", p.language);
-  s.Pair(QStringLiteral("WindowPositionOnStart"), p.startPosition);
+  s.Pair(QStringLiteral("WindowPositionOnStart"), p.startPosition, p.kStartPositionRange);
 }
 
+inline const QString kFormatsSection = QStringLiteral("Formats");
 template <class S>
-void VisitFormats(const S& s, TDateFormats& d, TPeriodicalDateFormats& pd, TStatusBarFormats& sb) // "Formats"
+void VisitFormats(const S& s, TDateFormats& d, TPeriodicalDateFormats& pd, TStatusBarFormats& sb)
 {
   s.Value(u"Date.Common", d.common);
   s.Value(u"Date.EventsList", d.eventsList);
@@ -345,36 +379,37 @@ void VisitFormats(const S& s, TDateFormats& d, TPeriodicalDateFormats& pd, TStat
 template <class S>
 void VisitWindowPlace(const S& s, const QString& window, const QString& table, TWindowPlace& p)
 {
-  s.Value(window + QStringLiteral(".Left"), p.bounds.left);
-  s.Value(window + QStringLiteral(".Top"), p.bounds.top);
-  s.Value(window + QStringLiteral(".Right"), p.bounds.right);
-  s.Value(window + QStringLiteral(".Bottom"), p.bounds.bottom);
+  s.Value(window + QStringLiteral(".Left"), p.bounds.left, p.kEdgeRange);
+  s.Value(window + QStringLiteral(".Top"), p.bounds.top, p.kEdgeRange);
+  s.Value(window + QStringLiteral(".Right"), p.bounds.right, p.kEdgeRange);
+  s.Value(window + QStringLiteral(".Bottom"), p.bounds.bottom, p.kEdgeRange);
   s.Value(window + QStringLiteral(".Maximized"), p.maximized);
-  s.Value(table + QStringLiteral(".LeftCol"), p.leftCol);
-  s.Value(table + QStringLiteral(".TopRow"), p.topRow);
+  s.Value(table + QStringLiteral(".LeftCol"), p.leftCol, p.kScrollRange);
+  s.Value(table + QStringLiteral(".TopRow"), p.topRow, p.kScrollRange);
 }
 
 /// "State". The rectangles' work-area defaults come from ResetToDefaults; centring
 /// the monthly rectangle and the popup's last-shown height follow in TSettings::Load.
+inline const QString kStateSection = QStringLiteral("State");
 template <class S> void VisitState(const S& s, TState& p)
 {
   if constexpr (Reading<S>)
     s.Value(u"FirstRun", p.firstRun);
   else
     s.Value(u"FirstRun", false); // every save ends the first run
-  s.Value(u"EditDatesSet.Col0Width", p.editDatesSetCol0Width);
+  s.Value(u"EditDatesSet.Col0Width", p.editDatesSetCol0Width, p.kEditDatesSetCol0WidthRange);
   VisitWindowPlace(s, QStringLiteral("MainWindow"), QStringLiteral("CalendarTable"), p.mainWindow.yearly);
   VisitWindowPlace(s, QStringLiteral("MainWindow.Monthly"), QStringLiteral("CalendarTable.Monthly"),
                    p.mainWindow.monthly);
-  s.Value(u"PopupWindow.Width", p.popupWidth);
-  s.Value(u"PopupWindow.Height", p.popupHeight);
-  s.Value(u"PopupWindow.Left", p.popupWindow.left);
-  s.Value(u"PopupWindow.Top", p.popupWindow.top);
+  s.Value(u"PopupWindow.Width", p.popupWidth, p.kPopupSizeRange);
+  s.Value(u"PopupWindow.Height", p.popupHeight, p.kPopupSizeRange);
+  s.Value(u"PopupWindow.Left", p.popupWindow.left, p.kPopupEdgeRange);
+  s.Value(u"PopupWindow.Top", p.popupWindow.top, p.kPopupEdgeRange);
   if constexpr (Reading<S>) {
     p.popupWindow.right = p.popupWidth;
     p.popupWindow.bottom = p.popupHeight;
-    s.Value(u"PopupWindow.Right", p.popupWindow.right);
-    s.Value(u"PopupWindow.Bottom", p.popupWindow.bottom);
+    s.Value(u"PopupWindow.Right", p.popupWindow.right, p.kPopupEdgeRange);
+    s.Value(u"PopupWindow.Bottom", p.popupWindow.bottom, p.kPopupEdgeRange);
   } else {
     s.Value(u"PopupWindow.Right", p.popupWindow.right);
     s.Value(u"PopupWindow.Bottom", p.popupWindow.top + p.popupLastShownHeight);
@@ -382,8 +417,8 @@ template <class S> void VisitState(const S& s, TState& p)
   s.Value(u"LastPersonalSetName", p.lastPersonalSetName);
 }
 
-template <class S>
-void VisitEditEventDialog(const S& s, TEditEventDialogParameters& p) // "EditEventDialogParameters"
+inline const QString kEditEventDialogSection = QStringLiteral("EditEventDialogParameters");
+template <class S> void VisitEditEventDialog(const S& s, TEditEventDialogParameters& p)
 {
   s.Value(u"UseEnterToTab", p.useEnterToTab);
 }
@@ -409,17 +444,29 @@ template <class S> void VisitCelebrationFormats(const S& s, TCelebrationFormats&
 }
 
 /// "MoveWeekendParemeters" (spelled so) and "MoveWeekend" (written whole).
+inline const QString kMoveWeekendParametersSection = QStringLiteral("MoveWeekendParemeters");
+inline const QString kMoveWeekendSection = QStringLiteral("MoveWeekend");
 template <class S> void VisitMoveWeekend(const S& params, const S& moves, TMoveWeekendParameters& p)
 {
   params.Value(u"FilterCurrentYear", p.filterCurrentYear);
   params.Value(u"ShowInDatesList", p.showInDatesList);
   params.Value(u"ShowHintInCalendar", p.showHintInCalendar);
   if constexpr (Reading<S>) {
+    // The keys 0 .. Count - 1 in number order. The loop runs over the entries the
+    // section holds, not up to "Count": a huge count in a hand-edited file costs
+    // nothing, and a number without an entry gives no move either way.
     int count = 0;
-    moves.Value(u"Count", count);
+    moves.Value(u"Count", count, TIntRange{0, std::numeric_limits<int>::max()});
+    std::map<int, QString> numbered;
+    for (const TIniFile::TEntry& entry : moves.Ini().SectionEntries(moves.Name())) {
+      bool ok = false;
+      const int n = entry.key.toInt(&ok, 10);
+      if (ok && n >= 0 && n < count && entry.key == QString::number(n))
+        numbered.try_emplace(n, entry.value); // the first of a repeated key answers
+    }
     QStringList values;
-    for (int i = 0; i < count; ++i)
-      values << moves.Ini().ReadString(moves.Name(), QString::number(i));
+    for (const auto& [n, value] : numbered)
+      values << value;
     p.moves = ParseMoveWeekendValues(values); // six parts each; repeated dates dropped
   } else {
     ClearSection(moves.Ini(), moves.Name());
@@ -429,6 +476,8 @@ template <class S> void VisitMoveWeekend(const S& params, const S& moves, TMoveW
       moves.Value(QString::number(i), values[i]);
   }
 }
+
+inline const QString kPluginsSelectedSection = QStringLiteral("OVDPluginsSelected");
 
 /// A selection section ("CommonDatesSelected", ..., "OVDPluginsSelected"): one key
 /// per selected item with the value "1". Reading keeps the keys whose value is a

@@ -58,8 +58,16 @@ std::span<const TTextDefault> MessagesTexts()
     {"36",
      R"(Chosen theme uses the following fonts which are absent in the system:\n%0\nTheme may not look as designed by author.)",
      true},
+    // Notices of the settings: the user's dates folder missing at start, no country
+    // known on the first run.
+    {"37",
+     R"(The dates folder “%0” is not available now.\nThis session uses the dates sets in “%1”; your folder stays chosen and is used again at the next start when it is back.\n\nYou can change the folder in Settings panel - Dates sets page.)",
+     true},
+    {"38",
+     R"(Your country could not be told from the system's language or time zone settings,\nso only the dates sets that belong to no country were selected.\n\nYou can choose the sets of your country in Settings panel - Dates sets page.)",
+     true},
     // Something the program did failed unexpectedly; %0 says what. The program goes on.
-    {"40", R"(The program could not complete an action:\n%0)", true},
+    {"39", R"(The program could not complete an action:\n%0)", true},
   };
   return texts;
 }

@@ -30,11 +30,12 @@ TEST(IniFile, LookupsIgnoreCaseAndTakeTheFirstDuplicate)
                                           u"Late=never found\r\n");
   EXPECT_EQ(ini.ReadString(u"MAIN", u"key"), u"first");
   EXPECT_EQ(ini.ReadString(u"Main", u"Url"), u"a=b=c"); // the key ends at the first "="
-  EXPECT_EQ(ini.ReadString(u"Main", u"Other "), u" spaced"); // the key is everything before "="
-  EXPECT_FALSE(ini.ValueExists(u"Main", u"Other"));
+  // Blanks around "=" belong to neither the key nor the value.
+  EXPECT_EQ(ini.ReadString(u"Main", u"Other"), u"spaced");
+  EXPECT_FALSE(ini.ValueExists(u"Main", u"Other "));
   EXPECT_FALSE(ini.ValueExists(u"Main", u"; comment"));
   EXPECT_FALSE(ini.ValueExists(u"Main", u"Late")); // the first section of a name answers
-  EXPECT_EQ(ini.SectionKeys(u"main"), (QStringList{"Key", "KEY", "Other ", "Url"}));
+  EXPECT_EQ(ini.SectionKeys(u"main"), (QStringList{"Key", "KEY", "Other", "Url"}));
   EXPECT_EQ(ini.ReadString(u"Missing", u"Key", QStringLiteral("def")), u"def");
   EXPECT_EQ(ini.SectionNames(), (QStringList{"Main", "main"}));
   EXPECT_EQ(ini.SectionLine(u"MAIN"), 1);
@@ -74,6 +75,37 @@ TEST(IniFile, WritingKeepsEverythingElse)
   EXPECT_FALSE(ini.ValueExists(u"Edit", u"B"));
   EXPECT_EQ(ini.ReadString(u"Edit", u"A"), u"new");
   EXPECT_EQ(ini.ReadString(u"New", u"Flag"), u"1");
+}
+
+TEST(IniFile, BlanksAroundTheEqualsSignAreTrimmedAndKeptOnDisk)
+{
+  // Hand-edited files: tabs and spaces on either side of "=", a value that is only
+  // blanks. Lookups see trimmed names and values; the text round-trips unchanged,
+  // and writing a value rewrites only its own line.
+  const QString source = QStringLiteral("[Calendar]\r\nFirstWeekDay = 7\r\n\tName\t=\tHolidays \r\n"
+                                        "Empty =   \r\nTight=1\r\n");
+  TIniFile ini = TIniFile::FromText(source);
+  struct TCase {
+    const char16_t* key;
+    const char16_t* value;
+  };
+  const TCase cases[] = {{u"FirstWeekDay", u"7"}, {u"Name", u"Holidays"}, {u"Empty", u""}, {u"Tight", u"1"}};
+  for (const TCase& c : cases) {
+    EXPECT_TRUE(ini.ValueExists(u"Calendar", c.key)) << QString::fromUtf16(c.key).toStdString();
+    EXPECT_EQ(ini.ReadString(u"Calendar", c.key, QStringLiteral("missing")), QString::fromUtf16(c.value))
+        << QString::fromUtf16(c.key).toStdString();
+  }
+  EXPECT_EQ(ini.ReadInteger(u"Calendar", u"FirstWeekDay", 1), 7);
+  EXPECT_EQ(ini.SectionKeys(u"Calendar"), (QStringList{"FirstWeekDay", "Name", "Empty", "Tight"}));
+  EXPECT_EQ(ini.ToText(), source);
+
+  ini.WriteString(u"Calendar", u"Name", QStringLiteral("Holidays")); // the same value: nothing to rewrite
+  EXPECT_EQ(ini.ToText(), source);
+  ini.WriteInteger(u"Calendar", u"FirstWeekDay", 3);
+  EXPECT_EQ(ini.ToText(), QStringLiteral("[Calendar]\r\nFirstWeekDay=3\r\n\tName\t=\tHolidays \r\n"
+                                         "Empty =   \r\nTight=1\r\n"));
+  // The encoding declaration is found with blanks too.
+  EXPECT_TRUE(IsUtf8Bytes(QByteArray("[FileInfo]\r\nEncoding = UTF-8\r\n"), QStringLiteral("FileInfo")));
 }
 
 TEST(IniFile, MixedLineBreaksRoundTrip)

@@ -63,6 +63,25 @@ TEST(ParseLanguageId, HexDigitsOnly)
     EXPECT_EQ(ParseLanguageId(QString::fromLatin1(c.text)), c.id) << c.text;
 }
 
+TEST(CountryName, LocaleFirstThenTimeZone)
+{
+  struct TCase {
+    const char* name;
+    QLocale locale;
+    QByteArray zone;
+    const char* country;
+  };
+  const TCase cases[] = {
+      {"the locale names the country", QLocale(QStringLiteral("de_AT")), "Europe/Berlin", "Austria"},
+      {"C locale: the time zone's country", QLocale::c(), "Europe/Berlin", "Germany"},
+      {"C locale in Paris", QLocale::c(), "Europe/Paris", "France"},
+      {"C locale, UTC: none", QLocale::c(), "UTC", ""},
+      {"C locale, unknown zone: none", QLocale::c(), "Nowhere/Atlantis", ""},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(CountryName(c.locale, QTimeZone(c.zone)), QString::fromUtf8(c.country)) << c.name;
+}
+
 TEST(SystemLanguageId, EnvironmentOverride)
 {
   qputenv("ORVANTA_LANGID", "0422");

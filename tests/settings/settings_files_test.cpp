@@ -163,7 +163,8 @@ TEST_F(FilesTest, DatesFolderFollowsLocationItemIndex)
       {"[DatesSets]\nLocationItemIndex=2\nUserDefinedFolder=" + own.chopped(1).toUtf8() + "\n", own, own,
        "the delimiter is added"},
       {"[DatesSets]\nLocationItemIndex=2\nUserDefinedFolder=" + Root().toUtf8() + "/gone/\n", program,
-       program, "a user-defined folder that no longer exists: the program's own Dates folder"},
+       Root() + "/gone/",
+       "a user-defined folder that is missing: the program's own Dates folder, the choice kept"},
       {"[DatesSets]\nLocationItemIndex=2\n", program, program, "no folder given"},
   };
   for (const Case& c : cases) {
@@ -177,14 +178,46 @@ TEST_F(FilesTest, DatesFolderFollowsLocationItemIndex)
   }
 }
 
-TEST_F(FilesTest, MissingUserFolderIsReplacedOnTheNextSave)
+TEST_F(FilesTest, MissingUserFolderIsKeptAndNoticedOnce)
 {
+  // An unmounted USB or network drive: this session reads the program's sets, the
+  // settings file keeps the user's folder, and the user hears it once.
   PutIni("[DatesSets]\nLocationItemIndex=2\nUserDefinedFolder=/nowhere/dates/\n");
   auto s = Make();
   EXPECT_EQ(s->DatesSets().locationItemIndex, 2);
+  EXPECT_TRUE(s->UserDefinedFolderMissing());
+  EXPECT_EQ(s->Files().datesFolder, ProgramFolder() + "/Dates/");
+  ASSERT_EQ(s->Notices().size(), 1u);
+  const TSettingsMessage& notice = s->Notices().front();
+  EXPECT_EQ(notice.section, u"Messages");
+  EXPECT_EQ(notice.key, QString::number(kMissingDatesFolderMessage));
+  EXPECT_EQ(notice.args, (QStringList{"/nowhere/dates/", ProgramFolder() + "/Dates/"}));
+  EXPECT_TRUE(notice.defaultText.contains(u"Dates sets page"));
+  EXPECT_TRUE(m_messages.empty()); // a notice, not a failure report
+
+  s->Load(); // loading again does not repeat it
+  EXPECT_EQ(s->Notices().size(), 1u);
   ASSERT_TRUE(s->Save(false));
-  EXPECT_EQ(SavedIni().ReadString(u"DatesSets", u"UserDefinedFolder"), ProgramFolder() + "/Dates/");
+  EXPECT_EQ(SavedIni().ReadString(u"DatesSets", u"UserDefinedFolder"), u"/nowhere/dates/");
   EXPECT_EQ(SavedIni().ReadString(u"DatesSets", u"LocationItemIndex"), u"2");
+
+  // The drive is back at the next start: its folder is used again, nothing to say.
+  ASSERT_TRUE(QDir().mkpath(Root() + "/back/"));
+  s.reset(); // saves at exit
+  PutIni("[DatesSets]\nLocationItemIndex=2\nUserDefinedFolder=" + Root().toUtf8() + "/back/\n");
+  s = Make();
+  EXPECT_FALSE(s->UserDefinedFolderMissing());
+  EXPECT_EQ(s->Files().datesFolder, Root() + "/back/");
+  EXPECT_TRUE(s->Notices().empty());
+}
+
+TEST_F(FilesTest, MissingUserFolderMattersOnlyWhenChosen)
+{
+  PutIni("[DatesSets]\nLocationItemIndex=0\nUserDefinedFolder=/nowhere/dates/\n");
+  const auto s = Make();
+  EXPECT_FALSE(s->UserDefinedFolderMissing());
+  EXPECT_TRUE(s->Notices().empty());
+  EXPECT_EQ(s->Files().userDefinedFolder, u"/nowhere/dates/");
 }
 
 // --- The autostart entry -------------------------------------------------------------

@@ -18,7 +18,9 @@ inline constexpr int kWeekColumns = 7;
 /// Weekday index (0 = Monday .. 6 = Sunday) shown by column 0..6.
 [[nodiscard]] constexpr int WeekdayIndexOfColumn(int firstWeekday, int column) noexcept
 {
-  return (firstWeekday + column - 1) % 7;
+  // Floored, so that no first weekday (the settings guarantee 1..7) can give a
+  // negative index: the index goes into a bitset that throws out of range.
+  return ((firstWeekday + column - 1) % 7 + 7) % 7;
 }
 
 /// Day type of a weekday column: kDayOff when its weekday is in the weekend set,
