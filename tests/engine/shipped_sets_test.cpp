@@ -4,6 +4,7 @@
 
 #include "engine/dates.h"
 #include "engine/setlint.h"
+#include "holidays/holidaycheck.h"
 #include "support/shippedsets.h"
 #include "support/testfiles.h"
 
@@ -18,7 +19,6 @@
 namespace orv {
 namespace {
 
-using test::OccurrencesWithOnly;
 using test::ShippedSetFiles;
 const QString& kDatesFolder = test::kShippedDatesFolder;
 
@@ -43,8 +43,8 @@ TEST(ShippedSets, EveryLineLoads)
     const TSetLintReport report = LintSetFile(kDatesFolder + u'/' + file);
     ASSERT_TRUE(report.readable) << report.error.toStdString();
     for (const TSetProblem& p : report.problems)
-      ADD_FAILURE() << "line " << p.line << " [" << p.section.toStdString() << "] " << p.key.toStdString() << ": "
-                    << p.detail.toStdString();
+      ADD_FAILURE() << "line " << p.line << " [" << p.section.toStdString() << "] " << p.key.toStdString()
+                    << ": " << p.detail.toStdString();
     EXPECT_EQ(report.IgnoredCount(), 0);
     EXPECT_EQ(report.WarningCount(), 0);
     int rules = 0;
@@ -80,11 +80,11 @@ TEST(ShippedSets, HeadersAreCompleteAndNamesUnique)
   }
 }
 
-constexpr int kNational = ekPublicHoliday;
-constexpr int kReligious = ekReligiousHoliday;
-constexpr int kOther = ekOtherDate;
+using test::kAbsent;
+using test::kNational;
+using test::kOther;
+using test::kReligious;
 constexpr int kExtended = ekExtended;
-constexpr int kAbsent = 0; // no occurrence of any kind contains the text
 
 struct KnownDate {
   const char* file;
@@ -362,22 +362,9 @@ const KnownDate kKnownDates[] = {
 TEST(ShippedSets, KnownDatesOf2025And2026)
 {
   for (const KnownDate& c : kKnownDates) {
-    SCOPED_TRACE(std::string(c.file) + " " + c.date + " " + c.text);
-    const QDate date = QDate::fromString(QString::fromLatin1(c.date), Qt::ISODate);
-    ASSERT_TRUE(date.isValid());
-    const auto texts = OccurrencesWithOnly(QString::fromUtf8(c.file), date);
-    const QString text = QString::fromUtf8(c.text);
-    if (c.kind == kAbsent) {
-      for (const auto& [kind, t] : texts)
-        EXPECT_FALSE(t.contains(text)) << t.toStdString();
-      continue;
-    }
-    const bool found = std::any_of(texts.begin(), texts.end(),
-                                   [&](const auto& kt) { return kt.first == c.kind && kt.second == text; });
-    std::string all;
-    for (const auto& [kind, t] : texts)
-      all += std::to_string(kind) + ":" + t.toStdString() + "; ";
-    EXPECT_TRUE(found) << "the date has: " << all;
+    SCOPED_TRACE(c.file);
+    test::TShippedSet set(QString::fromUtf8(c.file));
+    test::ExpectRow(set, {.date = c.date, .kind = c.kind, .text = c.text});
   }
 }
 

@@ -4,14 +4,10 @@
 // 2026 is a Saturday, so Monday 28 December is the substitute day (python-holidays
 // gives the same eight days).
 
-#include "support/holidaycheck.h"
+#include "holidays/holidaycheck.h"
 
 namespace orv::test {
 namespace {
-
-constexpr int kNational = ekPublicHoliday;
-constexpr int kReligious = ekReligiousHoliday;
-constexpr int kOther = ekOtherDate;
 
 // clang-format off
 constexpr THolidayRow kYear2026[] = {
@@ -50,16 +46,10 @@ constexpr THolidayRow kHistory[] = {
 };
 // clang-format on
 
-TEST(AustraliaHolidays, PublicHolidaysOf2026)
+TEST(AustraliaHolidays, FollowTheLawOfEachYear)
 {
-  TShippedSet set(QStringLiteral("Australia.cdt"));
-  ExpectPublicHolidaysOfYear(set, 2026, kYear2026);
-}
-
-TEST(AustraliaHolidays, History)
-{
-  TShippedSet set(QStringLiteral("Australia.cdt"));
-  ExpectRows(set, kHistory);
+  ExpectPublicHolidaysOfYear("Australia.cdt", 2026, kYear2026);
+  ExpectRows("Australia.cdt", kHistory);
 }
 
 } // namespace

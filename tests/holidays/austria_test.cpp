@@ -3,14 +3,10 @@
 // in 1955. The 2026 dates are those of the Austrian federal calendar (Easter Sunday
 // 2026 is 5 April); python-holidays gives the same thirteen days.
 
-#include "support/holidaycheck.h"
+#include "holidays/holidaycheck.h"
 
 namespace orv::test {
 namespace {
-
-constexpr int kNational = ekPublicHoliday;
-constexpr int kReligious = ekReligiousHoliday;
-constexpr int kOther = ekOtherDate;
 
 // clang-format off
 constexpr THolidayRow kYear2026[] = {
@@ -62,22 +58,15 @@ constexpr THolidayRow kEnglish[] = {
 };
 // clang-format on
 
-TEST(AustriaHolidays, PublicHolidaysOf2026)
+TEST(AustriaHolidays, FollowTheLawOfEachYear)
 {
-  TShippedSet set(QStringLiteral("Austria.cdt"));
-  ExpectPublicHolidaysOfYear(set, 2026, kYear2026);
+  ExpectPublicHolidaysOfYear("Austria.cdt", 2026, kYear2026);
+  ExpectRows("Austria.cdt", kHistory);
 }
 
-TEST(AustriaHolidays, History)
+TEST(AustriaHolidays, EnglishSetFollowsTheSameYears)
 {
-  TShippedSet set(QStringLiteral("Austria.cdt"));
-  ExpectRows(set, kHistory);
-}
-
-TEST(AustriaHolidays, EnglishSet)
-{
-  TShippedSet set(QStringLiteral("Austria (English).cdt"));
-  ExpectRows(set, kEnglish);
+  ExpectRows("Austria (English).cdt", kEnglish);
 }
 
 } // namespace

@@ -2,14 +2,10 @@
 // Decree of 18 April 1974. The 2026 dates follow from Easter Sunday on 5 April
 // 2026 and match the federal government's list (belgium.be) and python-holidays.
 
-#include "support/holidaycheck.h"
+#include "holidays/holidaycheck.h"
 
 namespace orv::test {
 namespace {
-
-constexpr int kNational = ekPublicHoliday;
-constexpr int kReligious = ekReligiousHoliday;
-constexpr int kOther = ekOtherDate;
 
 // clang-format off
 constexpr THolidayRow kYear2026[] = {
@@ -50,22 +46,15 @@ constexpr THolidayRow kEnglish[] = {
 };
 // clang-format on
 
-TEST(BelgiumHolidays, PublicHolidaysOf2026)
+TEST(BelgiumHolidays, FollowTheLawOfEachYear)
 {
-  TShippedSet set(QStringLiteral("Belgium.cdt"));
-  ExpectPublicHolidaysOfYear(set, 2026, kYear2026);
+  ExpectPublicHolidaysOfYear("Belgium.cdt", 2026, kYear2026);
+  ExpectRows("Belgium.cdt", kHistory);
 }
 
-TEST(BelgiumHolidays, History)
+TEST(BelgiumHolidays, EnglishSetFollowsTheSameYears)
 {
-  TShippedSet set(QStringLiteral("Belgium.cdt"));
-  ExpectRows(set, kHistory);
-}
-
-TEST(BelgiumHolidays, EnglishSet)
-{
-  TShippedSet set(QStringLiteral("Belgium (English).cdt"));
-  ExpectRows(set, kEnglish);
+  ExpectRows("Belgium (English).cdt", kEnglish);
 }
 
 } // namespace

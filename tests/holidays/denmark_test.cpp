@@ -2,14 +2,10 @@
 // Day is no public holiday from 2024 (Act No. 38 of 28 February 2023). The 2026
 // dates follow from Easter Sunday on 5 April 2026 (the Danish almanac's list).
 
-#include "support/holidaycheck.h"
+#include "holidays/holidaycheck.h"
 
 namespace orv::test {
 namespace {
-
-constexpr int kNational = ekPublicHoliday;
-constexpr int kReligious = ekReligiousHoliday;
-constexpr int kOther = ekOtherDate;
 
 // clang-format off
 constexpr THolidayRow kYear2026[] = {
@@ -46,22 +42,15 @@ constexpr THolidayRow kEnglish[] = {
 };
 // clang-format on
 
-TEST(DenmarkHolidays, PublicHolidaysOf2026)
+TEST(DenmarkHolidays, FollowTheLawOfEachYear)
 {
-  TShippedSet set(QStringLiteral("Denmark.cdt"));
-  ExpectPublicHolidaysOfYear(set, 2026, kYear2026);
+  ExpectPublicHolidaysOfYear("Denmark.cdt", 2026, kYear2026);
+  ExpectRows("Denmark.cdt", kHistory);
 }
 
-TEST(DenmarkHolidays, History)
+TEST(DenmarkHolidays, EnglishSetFollowsTheSameYears)
 {
-  TShippedSet set(QStringLiteral("Denmark.cdt"));
-  ExpectRows(set, kHistory);
-}
-
-TEST(DenmarkHolidays, EnglishSet)
-{
-  TShippedSet set(QStringLiteral("Denmark (English).cdt"));
-  ExpectRows(set, kEnglish);
+  ExpectRows("Denmark (English).cdt", kEnglish);
 }
 
 } // namespace

@@ -4,13 +4,10 @@
 // between 6 and 12 January in 1973-1990. The 2026 dates follow from Easter Sunday
 // on 5 April 2026 and match the University of Helsinki almanac and python-holidays.
 
-#include "support/holidaycheck.h"
+#include "holidays/holidaycheck.h"
 
 namespace orv::test {
 namespace {
-
-constexpr int kNational = ekPublicHoliday;
-constexpr int kOther = ekOtherDate;
 
 // clang-format off
 constexpr THolidayRow kYear2026[] = {
@@ -71,22 +68,15 @@ constexpr THolidayRow kEnglish[] = {
 };
 // clang-format on
 
-TEST(FinlandHolidays, PublicHolidaysOf2026)
+TEST(FinlandHolidays, FollowTheLawOfEachYear)
 {
-  TShippedSet set(QStringLiteral("Finland.cdt"));
-  ExpectPublicHolidaysOfYear(set, 2026, kYear2026);
+  ExpectPublicHolidaysOfYear("Finland.cdt", 2026, kYear2026);
+  ExpectRows("Finland.cdt", kHistory);
 }
 
-TEST(FinlandHolidays, History)
+TEST(FinlandHolidays, EnglishSetFollowsTheSameYears)
 {
-  TShippedSet set(QStringLiteral("Finland.cdt"));
-  ExpectRows(set, kHistory);
-}
-
-TEST(FinlandHolidays, EnglishSet)
-{
-  TShippedSet set(QStringLiteral("Finland (English).cdt"));
-  ExpectRows(set, kEnglish);
+  ExpectRows("Finland (English).cdt", kEnglish);
 }
 
 } // namespace

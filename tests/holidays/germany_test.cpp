@@ -2,21 +2,21 @@
 // 1953, Unification Treaty of 1990), Reformation Day 2017 nationwide, and state
 // holidays from the year each state law introduced them.
 
-#include "holidays/holidaycases.h"
+#include "holidays/holidaycheck.h"
 
 namespace orv::test {
 namespace {
 
 // clang-format off
-const THolidayCase kCases[] = {
-  {.date = "1953-06-17", .kind = kMissing, .text = "Tag der deutschen Einheit (17. Juni)", .why = "first kept in 1954"},
+constexpr THolidayRow kCases[] = {
+  {.date = "1953-06-17", .kind = kAbsent, .text = "Tag der deutschen Einheit (17. Juni)", .why = "first kept in 1954"},
   {.date = "1954-06-17", .kind = kNational, .text = "Tag der deutschen Einheit (17. Juni)", .why = "Act of 4 August 1953"},
   {.date = "1990-06-17", .kind = kNational, .text = "Tag der deutschen Einheit (17. Juni)", .why = "last year"},
-  {.date = "1991-06-17", .kind = kMissing, .text = "Tag der deutschen Einheit (17. Juni)", .why = "replaced by 3 October"},
-  {.date = "1989-10-03", .kind = kMissing, .text = "Tag der Deutschen Einheit", .why = "Unification Treaty"},
+  {.date = "1991-06-17", .kind = kAbsent, .text = "Tag der deutschen Einheit (17. Juni)", .why = "replaced by 3 October"},
+  {.date = "1989-10-03", .kind = kAbsent, .text = "Tag der Deutschen Einheit", .why = "Unification Treaty"},
   {.date = "1990-10-03", .kind = kNational, .text = "Tag der Deutschen Einheit", .why = "first year"},
   {.date = "2017-10-31", .kind = kNational, .text = "Reformationstag (500. Jahrestag der Reformation, bundesweit)", .why = "one-off nationwide holiday"},
-  {.date = "2018-10-31", .kind = kMissing, .text = "Reformationstag (500. Jahrestag der Reformation, bundesweit)", .why = "one-off"},
+  {.date = "2018-10-31", .kind = kAbsent, .text = "Reformationstag (500. Jahrestag der Reformation, bundesweit)", .why = "one-off"},
   {.date = "2017-10-31", .kind = kReligious, .text = "Reformationstag (Feiertag in BB, MV, SN, ST, TH)", .why = "five states until 2017"},
   {.date = "2018-10-31", .kind = kReligious, .text = "Reformationstag (Feiertag in BB, HB, HH, MV, NI, SH, SN, ST, TH)", .why = "four northern states added in 2018"},
   {.date = "2018-03-08", .kind = kOther, .text = "Internationaler Frauentag", .why = "not a holiday anywhere before 2019"},
@@ -27,11 +27,11 @@ const THolidayCase kCases[] = {
   {.date = "1994-11-16", .kind = kNational, .text = "Buß- und Bettag", .why = "a holiday in every state until 1994"},
   {.date = "1995-11-22", .kind = kNational, .text = "Buß- und Bettag", .present = false, .why = "only Saxony from 1995 (care insurance act)"},
   {.date = "1995-11-22", .kind = kReligious, .text = "Buß- und Bettag (Feiertag in SN)", .why = "Saxony's holiday"},
-  {.date = "1989-11-09", .kind = kMissing, .text = "Jahrestag des Mauerfalls", .why = "the Wall fell in 1989"},
-  {.date = "1979-03-25", .kind = kMissing, .text = "Beginn der Sommerzeit", .why = "no summer time before 1980"},
+  {.date = "1989-11-09", .kind = kAbsent, .text = "Jahrestag des Mauerfalls", .why = "the Wall fell in 1989"},
+  {.date = "1979-03-25", .kind = kAbsent, .text = "Beginn der Sommerzeit", .why = "no summer time before 1980"},
 };
 
-const THolidayCase kEnglishCases[] = {
+constexpr THolidayRow kEnglishCases[] = {
   {.date = "1970-06-17", .kind = kNational, .text = "Day of German Unity (17 June)", .why = "Act of 4 August 1953"},
   {.date = "2017-10-31", .kind = kNational, .text = "Reformation Day (500th anniversary, nationwide)", .why = "one-off nationwide holiday"},
 };
@@ -39,12 +39,12 @@ const THolidayCase kEnglishCases[] = {
 
 TEST(GermanyHolidays, FollowTheLawOfEachYear)
 {
-  CheckHolidays(QStringLiteral("Germany.cdt"), kCases);
+  ExpectRows("Germany.cdt", kCases);
 }
 
 TEST(GermanyHolidays, EnglishSetFollowsTheSameYears)
 {
-  CheckHolidays(QStringLiteral("Germany (English).cdt"), kEnglishCases);
+  ExpectRows("Germany (English).cdt", kEnglishCases);
 }
 
 } // namespace

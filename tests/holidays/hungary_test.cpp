@@ -4,13 +4,10 @@
 // follow from Easter Sunday on 5 April 2026 and match python-holidays (which also
 // lists decree rest days, not holidays, left out here).
 
-#include "support/holidaycheck.h"
+#include "holidays/holidaycheck.h"
 
 namespace orv::test {
 namespace {
-
-constexpr int kNational = ekPublicHoliday;
-constexpr int kReligious = ekReligiousHoliday;
 
 // clang-format off
 constexpr THolidayRow kYear2026[] = {
@@ -63,22 +60,15 @@ constexpr THolidayRow kEnglish[] = {
 };
 // clang-format on
 
-TEST(HungaryHolidays, PublicHolidaysOf2026)
+TEST(HungaryHolidays, FollowTheLawOfEachYear)
 {
-  TShippedSet set(QStringLiteral("Hungary.cdt"));
-  ExpectPublicHolidaysOfYear(set, 2026, kYear2026);
+  ExpectPublicHolidaysOfYear("Hungary.cdt", 2026, kYear2026);
+  ExpectRows("Hungary.cdt", kHistory);
 }
 
-TEST(HungaryHolidays, History)
+TEST(HungaryHolidays, EnglishSetFollowsTheSameYears)
 {
-  TShippedSet set(QStringLiteral("Hungary.cdt"));
-  ExpectRows(set, kHistory);
-}
-
-TEST(HungaryHolidays, EnglishSet)
-{
-  TShippedSet set(QStringLiteral("Hungary (English).cdt"));
-  ExpectRows(set, kEnglish);
+  ExpectRows("Hungary (English).cdt", kEnglish);
 }
 
 } // namespace

@@ -3,14 +3,10 @@
 // government on 1 December of 1970, 1976 ... 2018 and on 1 October from 2024. The
 // 2026 dates match the labour ministry's calendar and python-holidays.
 
-#include "support/holidaycheck.h"
+#include "holidays/holidaycheck.h"
 
 namespace orv::test {
 namespace {
-
-constexpr int kNational = ekPublicHoliday;
-constexpr int kReligious = ekReligiousHoliday;
-constexpr int kOther = ekOtherDate;
 
 // clang-format off
 constexpr THolidayRow kYear2026[] = {
@@ -57,22 +53,15 @@ constexpr THolidayRow kEnglish[] = {
 };
 // clang-format on
 
-TEST(MexicoHolidays, PublicHolidaysOf2026)
+TEST(MexicoHolidays, FollowTheLawOfEachYear)
 {
-  TShippedSet set(QStringLiteral("Mexico.cdt"));
-  ExpectPublicHolidaysOfYear(set, 2026, kYear2026);
+  ExpectPublicHolidaysOfYear("Mexico.cdt", 2026, kYear2026);
+  ExpectRows("Mexico.cdt", kHistory);
 }
 
-TEST(MexicoHolidays, History)
+TEST(MexicoHolidays, EnglishSetFollowsTheSameYears)
 {
-  TShippedSet set(QStringLiteral("Mexico.cdt"));
-  ExpectRows(set, kHistory);
-}
-
-TEST(MexicoHolidays, EnglishSet)
-{
-  TShippedSet set(QStringLiteral("Mexico (English).cdt"));
-  ExpectRows(set, kEnglish);
+  ExpectRows("Mexico (English).cdt", kEnglish);
 }
 
 } // namespace

@@ -4,12 +4,10 @@
 // dates are those of Employment New Zealand's list (Anzac Day, a Saturday, observed
 // on Monday 27 April; Boxing Day, a Saturday, on Monday 28 December).
 
-#include "support/holidaycheck.h"
+#include "holidays/holidaycheck.h"
 
 namespace orv::test {
 namespace {
-
-constexpr int kNational = ekPublicHoliday;
 
 // clang-format off
 constexpr THolidayRow kYear2026[] = {
@@ -57,16 +55,10 @@ constexpr THolidayRow kHistory[] = {
 };
 // clang-format on
 
-TEST(NewZealandHolidays, PublicHolidaysOf2026)
+TEST(NewZealandHolidays, FollowTheLawOfEachYear)
 {
-  TShippedSet set(QStringLiteral("New Zealand.cdt"));
-  ExpectPublicHolidaysOfYear(set, 2026, kYear2026);
-}
-
-TEST(NewZealandHolidays, History)
-{
-  TShippedSet set(QStringLiteral("New Zealand.cdt"));
-  ExpectRows(set, kHistory);
+  ExpectPublicHolidaysOfYear("New Zealand.cdt", 2026, kYear2026);
+  ExpectRows("New Zealand.cdt", kHistory);
 }
 
 } // namespace

@@ -2,14 +2,10 @@
 // 1 and 17 May under the Act of 26 April 1947. The 2026 dates follow from Easter
 // Sunday on 5 April 2026 and match python-holidays (weekday holidays).
 
-#include "support/holidaycheck.h"
+#include "holidays/holidaycheck.h"
 
 namespace orv::test {
 namespace {
-
-constexpr int kNational = ekPublicHoliday;
-constexpr int kReligious = ekReligiousHoliday;
-constexpr int kOther = ekOtherDate;
 
 // clang-format off
 constexpr THolidayRow kYear2026[] = {
@@ -49,22 +45,15 @@ constexpr THolidayRow kEnglish[] = {
 };
 // clang-format on
 
-TEST(NorwayHolidays, PublicHolidaysOf2026)
+TEST(NorwayHolidays, FollowTheLawOfEachYear)
 {
-  TShippedSet set(QStringLiteral("Norway.cdt"));
-  ExpectPublicHolidaysOfYear(set, 2026, kYear2026);
+  ExpectPublicHolidaysOfYear("Norway.cdt", 2026, kYear2026);
+  ExpectRows("Norway.cdt", kHistory);
 }
 
-TEST(NorwayHolidays, History)
+TEST(NorwayHolidays, EnglishSetFollowsTheSameYears)
 {
-  TShippedSet set(QStringLiteral("Norway.cdt"));
-  ExpectRows(set, kHistory);
-}
-
-TEST(NorwayHolidays, EnglishSet)
-{
-  TShippedSet set(QStringLiteral("Norway (English).cdt"));
-  ExpectRows(set, kEnglish);
+  ExpectRows("Norway (English).cdt", kEnglish);
 }
 
 } // namespace

@@ -4,13 +4,10 @@
 // The 2026 dates follow from Easter Sunday on 5 April 2026 and match the
 // government's calendar and python-holidays.
 
-#include "support/holidaycheck.h"
+#include "holidays/holidaycheck.h"
 
 namespace orv::test {
 namespace {
-
-constexpr int kNational = ekPublicHoliday;
-constexpr int kOther = ekOtherDate;
 
 // clang-format off
 constexpr THolidayRow kYear2026[] = {
@@ -68,22 +65,15 @@ constexpr THolidayRow kEnglish[] = {
 };
 // clang-format on
 
-TEST(PortugalHolidays, PublicHolidaysOf2026)
+TEST(PortugalHolidays, FollowTheLawOfEachYear)
 {
-  TShippedSet set(QStringLiteral("Portugal.cdt"));
-  ExpectPublicHolidaysOfYear(set, 2026, kYear2026);
+  ExpectPublicHolidaysOfYear("Portugal.cdt", 2026, kYear2026);
+  ExpectRows("Portugal.cdt", kHistory);
 }
 
-TEST(PortugalHolidays, History)
+TEST(PortugalHolidays, EnglishSetFollowsTheSameYears)
 {
-  TShippedSet set(QStringLiteral("Portugal.cdt"));
-  ExpectRows(set, kHistory);
-}
-
-TEST(PortugalHolidays, EnglishSet)
-{
-  TShippedSet set(QStringLiteral("Portugal (English).cdt"));
-  ExpectRows(set, kEnglish);
+  ExpectRows("Portugal (English).cdt", kEnglish);
 }
 
 } // namespace

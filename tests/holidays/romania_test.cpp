@@ -4,13 +4,10 @@
 // 1 June, Law 52/2023 for 6 and 7 January). Orthodox Easter 2026 is 12 April; the
 // 2026 days match the government's calendar.
 
-#include "support/holidaycheck.h"
+#include "holidays/holidaycheck.h"
 
 namespace orv::test {
 namespace {
-
-constexpr int kNational = ekPublicHoliday;
-constexpr int kReligious = ekReligiousHoliday;
 
 // clang-format off
 constexpr THolidayRow kYear2026[] = {
@@ -66,22 +63,15 @@ constexpr THolidayRow kEnglish[] = {
 };
 // clang-format on
 
-TEST(RomaniaHolidays, PublicHolidaysOf2026)
+TEST(RomaniaHolidays, FollowTheLawOfEachYear)
 {
-  TShippedSet set(QStringLiteral("Romania.cdt"));
-  ExpectPublicHolidaysOfYear(set, 2026, kYear2026);
+  ExpectPublicHolidaysOfYear("Romania.cdt", 2026, kYear2026);
+  ExpectRows("Romania.cdt", kHistory);
 }
 
-TEST(RomaniaHolidays, History)
+TEST(RomaniaHolidays, EnglishSetFollowsTheSameYears)
 {
-  TShippedSet set(QStringLiteral("Romania.cdt"));
-  ExpectRows(set, kHistory);
-}
-
-TEST(RomaniaHolidays, EnglishSet)
-{
-  TShippedSet set(QStringLiteral("Romania (English).cdt"));
-  ExpectRows(set, kEnglish);
+  ExpectRows("Romania (English).cdt", kEnglish);
 }
 
 } // namespace

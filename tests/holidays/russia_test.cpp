@@ -3,14 +3,10 @@
 // (3 and 4 January moved to 9 January and 31 December). The 2026 days off are
 // those of the government's production calendar for 2026.
 
-#include "support/holidaycheck.h"
+#include "holidays/holidaycheck.h"
 
 namespace orv::test {
 namespace {
-
-constexpr int kNational = ekPublicHoliday;
-constexpr int kReligious = ekReligiousHoliday;
-constexpr int kOther = ekOtherDate;
 
 // clang-format off
 constexpr THolidayRow kYear2026[] = {
@@ -109,22 +105,15 @@ constexpr THolidayRow kEnglish[] = {
 };
 // clang-format on
 
-TEST(RussiaHolidays, PublicHolidaysOf2026)
+TEST(RussiaHolidays, FollowTheLawOfEachYear)
 {
-  TShippedSet set(QStringLiteral("Russia.cdt"));
-  ExpectPublicHolidaysOfYear(set, 2026, kYear2026);
+  ExpectPublicHolidaysOfYear("Russia.cdt", 2026, kYear2026);
+  ExpectRows("Russia.cdt", kHistory);
 }
 
-TEST(RussiaHolidays, History)
+TEST(RussiaHolidays, EnglishSetFollowsTheSameYears)
 {
-  TShippedSet set(QStringLiteral("Russia.cdt"));
-  ExpectRows(set, kHistory);
-}
-
-TEST(RussiaHolidays, EnglishSet)
-{
-  TShippedSet set(QStringLiteral("Russia (English).cdt"));
-  ExpectRows(set, kEnglish);
+  ExpectRows("Russia (English).cdt", kEnglish);
 }
 
 } // namespace

@@ -3,14 +3,10 @@
 // from 2025) and the 2024 change for 1 September. The 2026 days off match the
 // government's list for 2026; Easter Sunday 2026 is 5 April.
 
-#include "support/holidaycheck.h"
+#include "holidays/holidaycheck.h"
 
 namespace orv::test {
 namespace {
-
-constexpr int kNational = ekPublicHoliday;
-constexpr int kReligious = ekReligiousHoliday;
-constexpr int kOther = ekOtherDate;
 
 // clang-format off
 constexpr THolidayRow kYear2026[] = {
@@ -65,22 +61,15 @@ constexpr THolidayRow kEnglish[] = {
 };
 // clang-format on
 
-TEST(SlovakiaHolidays, PublicHolidaysOf2026)
+TEST(SlovakiaHolidays, FollowTheLawOfEachYear)
 {
-  TShippedSet set(QStringLiteral("Slovakia.cdt"));
-  ExpectPublicHolidaysOfYear(set, 2026, kYear2026);
+  ExpectPublicHolidaysOfYear("Slovakia.cdt", 2026, kYear2026);
+  ExpectRows("Slovakia.cdt", kHistory);
 }
 
-TEST(SlovakiaHolidays, History)
+TEST(SlovakiaHolidays, EnglishSetFollowsTheSameYears)
 {
-  TShippedSet set(QStringLiteral("Slovakia.cdt"));
-  ExpectRows(set, kHistory);
-}
-
-TEST(SlovakiaHolidays, EnglishSet)
-{
-  TShippedSet set(QStringLiteral("Slovakia (English).cdt"));
-  ExpectRows(set, kEnglish);
+  ExpectRows("Slovakia (English).cdt", kEnglish);
 }
 
 } // namespace

@@ -1,24 +1,24 @@
 // Spain's national holidays through the years (Royal Decree 2001/1983, Law
 // 18/1987 on the National Day).
 
-#include "holidays/holidaycases.h"
+#include "holidays/holidaycheck.h"
 
 namespace orv::test {
 namespace {
 
 // clang-format off
-const THolidayCase kCases[] = {
+constexpr THolidayRow kCases[] = {
   {.date = "1986-10-12", .kind = kNational, .text = "Día de la Hispanidad", .why = "name until Law 18/1987"},
   {.date = "1987-10-12", .kind = kNational, .text = "Fiesta Nacional de España", .why = "Law 18/1987"},
-  {.date = "1986-10-12", .kind = kMissing, .text = "Fiesta Nacional de España", .why = "named in 1987"},
-  {.date = "1982-12-06", .kind = kMissing, .text = "Día de la Constitución Española", .why = "Royal Decree 2001/1983"},
+  {.date = "1986-10-12", .kind = kAbsent, .text = "Fiesta Nacional de España", .why = "named in 1987"},
+  {.date = "1982-12-06", .kind = kAbsent, .text = "Día de la Constitución Española", .why = "Royal Decree 2001/1983"},
   {.date = "1983-12-06", .kind = kNational, .text = "Día de la Constitución Española", .why = "first year"},
 };
 // clang-format on
 
 TEST(SpainHolidays, FollowTheLawOfEachYear)
 {
-  CheckHolidays(QStringLiteral("Spain.cdt"), kCases);
+  ExpectRows("Spain.cdt", kCases);
 }
 
 } // namespace

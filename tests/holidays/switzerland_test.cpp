@@ -4,14 +4,10 @@
 // Easter Sunday on 5 April 2026 and the cantonal calendars (Federal Office of
 // Justice list of cantonal holidays); python-holidays agrees on the weekday days.
 
-#include "support/holidaycheck.h"
+#include "holidays/holidaycheck.h"
 
 namespace orv::test {
 namespace {
-
-constexpr int kNational = ekPublicHoliday;
-constexpr int kReligious = ekReligiousHoliday;
-constexpr int kOther = ekOtherDate;
 
 // clang-format off
 constexpr THolidayRow kYear2026[] = {
@@ -59,22 +55,15 @@ constexpr THolidayRow kEnglish[] = {
 };
 // clang-format on
 
-TEST(SwitzerlandHolidays, PublicHolidaysOf2026)
+TEST(SwitzerlandHolidays, FollowTheLawOfEachYear)
 {
-  TShippedSet set(QStringLiteral("Switzerland.cdt"));
-  ExpectPublicHolidaysOfYear(set, 2026, kYear2026);
+  ExpectPublicHolidaysOfYear("Switzerland.cdt", 2026, kYear2026);
+  ExpectRows("Switzerland.cdt", kHistory);
 }
 
-TEST(SwitzerlandHolidays, History)
+TEST(SwitzerlandHolidays, EnglishSetFollowsTheSameYears)
 {
-  TShippedSet set(QStringLiteral("Switzerland.cdt"));
-  ExpectRows(set, kHistory);
-}
-
-TEST(SwitzerlandHolidays, EnglishSet)
-{
-  TShippedSet set(QStringLiteral("Switzerland (English).cdt"));
-  ExpectRows(set, kEnglish);
+  ExpectRows("Switzerland (English).cdt", kEnglish);
 }
 
 } // namespace
