@@ -4,7 +4,7 @@
 
 #include "engine/dates.h"
 #include "engine/setlint.h"
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 #include "support/shippedsets.h"
 #include "support/testfiles.h"
 

@@ -4,7 +4,7 @@
 // 2026 is a Saturday, so Monday 28 December is the substitute day (python-holidays
 // gives the same eight days).
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

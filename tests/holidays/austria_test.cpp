@@ -3,7 +3,7 @@
 // in 1955. The 2026 dates are those of the Austrian federal calendar (Easter Sunday
 // 2026 is 5 April); python-holidays gives the same thirteen days.
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

@@ -2,7 +2,7 @@
 // Decree of 18 April 1974. The 2026 dates follow from Easter Sunday on 5 April
 // 2026 and match the federal government's list (belgium.be) and python-holidays.
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

@@ -1,7 +1,7 @@
 // Brazil's national holidays through the years (Laws 662/1949, 1.266/1950,
 // 6.802/1980, 10.607/2002, 14.759/2023) and the days of observance in Other.
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

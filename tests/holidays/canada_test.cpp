@@ -1,7 +1,7 @@
 // Canada's federal holidays through the years (Canada Labour Code s. 166, the
 // Holidays Act and the laws that changed them), in both shipped languages.
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

@@ -1,7 +1,7 @@
 // Czech state holidays through the years (Act No. 245/2000 Coll. and the
 // earlier rules; Good Friday from 2016 under Act No. 359/2015 Coll.).
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

@@ -2,7 +2,7 @@
 // Day is no public holiday from 2024 (Act No. 38 of 28 February 2023). The 2026
 // dates follow from Easter Sunday on 5 April 2026 (the Danish almanac's list).
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

@@ -4,7 +4,7 @@
 // between 6 and 12 January in 1973-1990. The 2026 dates follow from Easter Sunday
 // on 5 April 2026 and match the University of Helsinki almanac and python-holidays.
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

@@ -1,7 +1,7 @@
 // France's public holidays through the years: 8 May under the Law of 20 March
 // 1953, removed in 1959 and restored by the Law of 2 October 1981.
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

@@ -2,7 +2,7 @@
 // 1953, Unification Treaty of 1990), Reformation Day 2017 nationwide, and state
 // holidays from the year each state law introduced them.
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

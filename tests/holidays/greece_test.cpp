@@ -1,7 +1,7 @@
 // Greece's public holidays: Labour Day as moved by the Labour Ministry's
 // decisions in the years 1 May fell in Holy Week or Easter week.
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

@@ -4,7 +4,7 @@
 // follow from Easter Sunday on 5 April 2026 and match python-holidays (which also
 // lists decree rest days, not holidays, left out here).
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

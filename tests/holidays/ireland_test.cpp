@@ -2,7 +2,7 @@
 // Organisation of Working Time Act 1997 Schedule 2 as amended); dates as in the
 // public holiday lists of gov.ie and the Citizens Information Board.
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

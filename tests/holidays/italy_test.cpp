@@ -2,7 +2,7 @@
 // 54/1977, Presidential Decree 792/1985, Law 336/2000, the one-off holiday of
 // 17 March 2011 and the law restoring 4 October from 2026).
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

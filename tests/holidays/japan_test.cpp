@@ -2,7 +2,7 @@
 // and its amendments, the special acts for imperial ceremonies and the Tokyo
 // Olympics); dates as in the Cabinet Office's published holiday lists.
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

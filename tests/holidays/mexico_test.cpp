@@ -3,7 +3,7 @@
 // government on 1 December of 1970, 1976 ... 2018 and on 1 October from 2024. The
 // 2026 dates match the labour ministry's calendar and python-holidays.
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

@@ -2,7 +2,7 @@
 // and Beatrix, King's Day from 2014 (Besluit van 2013 on the King's birthday),
 // Liberation Day every fifth year until 1990.
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

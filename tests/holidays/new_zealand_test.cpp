@@ -4,7 +4,7 @@
 // dates are those of Employment New Zealand's list (Anzac Day, a Saturday, observed
 // on Monday 27 April; Boxing Day, a Saturday, on Monday 28 December).
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

@@ -2,7 +2,7 @@
 // 1 and 17 May under the Act of 26 April 1947. The 2026 dates follow from Easter
 // Sunday on 5 April 2026 and match python-holidays (weekday holidays).
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

@@ -1,7 +1,7 @@
 // Poland's days off through the years (Act of 18 January 1951 on days off work
 // and its amendments), and the days of remembrance from the year they were set.
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

@@ -4,7 +4,7 @@
 // The 2026 dates follow from Easter Sunday on 5 April 2026 and match the
 // government's calendar and python-holidays.
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

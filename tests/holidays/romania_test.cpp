@@ -4,7 +4,7 @@
 // 1 June, Law 52/2023 for 6 and 7 January). Orthodox Easter 2026 is 12 April; the
 // 2026 days match the government's calendar.
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

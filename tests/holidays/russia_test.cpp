@@ -3,7 +3,7 @@
 // (3 and 4 January moved to 9 January and 31 December). The 2026 days off are
 // those of the government's production calendar for 2026.
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

@@ -3,7 +3,7 @@
 // from 2025) and the 2024 change for 1 September. The 2026 days off match the
 // government's list for 2026; Easter Sunday 2026 is 5 April.
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

@@ -1,7 +1,7 @@
 // Spain's national holidays through the years (Royal Decree 2001/1983, Law
 // 18/1987 on the National Day).
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

@@ -1,7 +1,7 @@
 // Sweden's public holidays through the years (lag 1989:253 om allmänna
 // helgdagar, amended by lag 2004:1209), and the days of observance in Other.
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

@@ -4,7 +4,7 @@
 // Easter Sunday on 5 April 2026 and the cantonal calendars (Federal Office of
 // Justice list of cantonal holidays); python-holidays agrees on the weekday days.
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

@@ -1,7 +1,7 @@
 // Ukraine's holidays through the years (Labour Code art. 73 and the laws that
 // changed it, among them No. 3016-IX of 2023 and No. 3171-IX of 2023).
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

@@ -2,7 +2,7 @@
 // Dealings Act 1971 and royal proclamations); dates as published on gov.uk and
 // in the London Gazette.
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

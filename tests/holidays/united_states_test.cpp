@@ -1,7 +1,7 @@
 // United States federal holidays through the years (5 U.S.C. 6103 and the laws
 // that changed it); dates as published in OPM's federal holiday calendars.
 
-#include "holidays/holidaycheck.h"
+#include "support/holidaycheck.h"
 
 namespace orv::test {
 namespace {

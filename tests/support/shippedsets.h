@@ -68,10 +68,4 @@ private:
   TDates m_dates;
 };
 
-/// The texts of `date` with only `file` selected and the date's year displayed.
-inline std::vector<std::pair<int, QString>> OccurrencesWithOnly(const QString& file, const QDate& date)
-{
-  return TShippedSet(file).Occurrences(date);
-}
-
 } // namespace orv::test
