@@ -48,7 +48,7 @@ fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 	  -DORVANTA_BUILD_FUZZ=ON -DORVANTA_BUILD_TESTS=OFF -DORVANTA_BUILD_BENCH=OFF \
 	  -DORVANTA_SANITIZE=address,undefined
-	cmake --build build-fuzz --parallel $(JOBS) --target fuzz_inifile fuzz_setfile
+	cmake --build build-fuzz --parallel $(JOBS) --target fuzz_inifile fuzz_setfile fuzz_settings fuzz_scheme fuzz_language
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz

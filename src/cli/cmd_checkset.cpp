@@ -8,9 +8,12 @@ namespace {
 const char* TypeName(TSetType type)
 {
   switch (type) {
-  case TSetType::Common: return "common";
-  case TSetType::Personal: return "personal";
-  case TSetType::Extended: return "additional";
+  case TSetType::Common:
+    return "common";
+  case TSetType::Personal:
+    return "personal";
+  case TSetType::Extended:
+    return "additional";
   }
   return "";
 }
@@ -45,8 +48,8 @@ void Print(const TSetLintReport& r, QTextStream& out)
       out << " \"" << p.key << "\"";
     out << ": " << p.detail << "\n";
   }
-  out << "  " << r.IgnoredCount() << " ignored, " << r.WarningCount() << (r.WarningCount() == 1 ? " warning" : " warnings")
-      << "\n";
+  out << "  " << r.IgnoredCount() << " ignored, " << r.WarningCount()
+      << (r.WarningCount() == 1 ? " warning" : " warnings") << "\n";
 }
 
 } // namespace
@@ -66,7 +69,7 @@ int RunCheckSet(const QStringList& args, QTextStream& out, QTextStream& err)
       continue;
     }
     Print(report, out);
-    if (report.IgnoredCount() > 0 && result == kExitOk)
+    if (report.HidesRules() && result == kExitOk)
       result = kExitProblems;
   }
   out.flush();

@@ -1,6 +1,7 @@
 #include "engine/ruletests.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace orv {
 
@@ -54,7 +55,8 @@ bool MatchRecurring(const TRecurringDateInfo& rule, int kind, TDateTime date, in
   return MatchRecurring(rule, kind, MakeDateContext(date, firstWeekday), DecodeDate(rule.start));
 }
 
-bool MatchRecurring(const TRecurringDateInfo& rule, int kind, const TDateContext& date, const TYmd& s) noexcept
+bool MatchRecurring(const TRecurringDateInfo& rule, int kind, const TDateContext& date,
+                    const TYmd& s) noexcept
 {
   if (rule.kind != kind || rule.period < 1)
     return false;
@@ -154,17 +156,21 @@ void YearlyOccurrences(const TPeriodicalDateInfo& r, TDateTime date, TDateTime t
     return;
   for (int year = YearOf(date);;) {
     int length = r.duration;
+    // A start day the month lacks this year gives no period, except with an end date:
+    // then both days are clamped into their months, so a period from 29 February to
+    // 3 March runs from 28 February in common years.
+    std::optional<TDateTime> start = TryEncodeDate(year, r.startMonth, r.startDay);
     if (r.durationKind == 1) {
-      const TDateTime start = ClampedDate(year, r.startMonth, r.startDay);
+      start = ClampedDate(year, r.startMonth, r.startDay);
       TDateTime end = ClampedDate(year, r.endMonth, r.endDay);
-      if (start > end)
+      if (*start > end)
         end = year < kMaxYear ? ClampedDate(year + 1, r.endMonth, r.endDay) : EncodeDate(kMaxYear, 12, 31);
-      length = DaysBetween(end, start) + 1;
+      length = DaysBetween(end, *start) + 1;
     } else if (r.durationKind == 2) {
       length = DaysInMonth(year, r.startMonth) - r.startDay + 1;
     }
-    if (r.startDay <= DaysInMonth(year, r.startMonth))
-      TestPeriod(r, EncodeDate(year, r.startMonth, r.startDay), length, date, today, mode, out);
+    if (start)
+      TestPeriod(r, *start, length, date, today, mode, out);
     // Look back a year only while a period starting then can still reach the date.
     if (year <= kMinYear)
       break;
@@ -181,10 +187,12 @@ void MonthlyOccurrences(const TPeriodicalDateInfo& r, TDateTime date, TDateTime 
   for (int year = d.year, month = d.month;;) {
     const int dim = DaysInMonth(year, month);
     int length = r.duration;
+    // As for yearly rules, only a period with an end date starts on a clamped day.
+    std::optional<TDateTime> start = TryEncodeDate(year, month, r.startDay);
     if (r.durationKind == 1) {
-      const TDateTime start = ClampedDate(year, month, r.startDay);
+      start = ClampedDate(year, month, r.startDay);
       TDateTime end = ClampedDate(year, month, r.endDay);
-      if (start > end) {
+      if (*start > end) {
         if (year == kMaxYear && month == 12)
           end = EncodeDate(kMaxYear, 12, 31);
         else if (month == 12)
@@ -192,12 +200,12 @@ void MonthlyOccurrences(const TPeriodicalDateInfo& r, TDateTime date, TDateTime 
         else
           end = ClampedDate(year, month + 1, std::min(r.endDay, dim));
       }
-      length = DaysBetween(end, start) + 1;
+      length = DaysBetween(end, *start) + 1;
     } else if (r.durationKind == 2) {
       length = dim - r.startDay + 1;
     }
-    if (r.startDay >= 1 && r.startDay <= dim)
-      TestPeriod(r, EncodeDate(year, month, r.startDay), length, date, today, mode, out);
+    if (start)
+      TestPeriod(r, *start, length, date, today, mode, out);
     if (--month < 1) {
       month = 12;
       --year;
@@ -275,7 +283,8 @@ bool MatchMovableRelative(const TMovableRelativeDateInfo& rule, int kind, const 
     return false;
   if (!rule.baseMeetsCondition)
     return date.date == rule.base;
-  return date.year == rule.targetYear && date.month == rule.targetMonth && date.weekday == rule.targetWeekday &&
+  return date.year == rule.targetYear && date.month == rule.targetMonth &&
+         date.weekday == rule.targetWeekday &&
          (rule.targetOrder > 0 ? date.orderFromStart : date.orderFromEnd) == rule.targetOrder;
 }
 

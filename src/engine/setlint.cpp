@@ -1,6 +1,7 @@
 #include "engine/setlint.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -15,16 +16,22 @@ const QStringList& AllRuleSections()
   return sections;
 }
 
-bool Matches(const QRegularExpression& re, QStringView text) { return re.match(text).hasMatch(); }
+bool Matches(const QRegularExpression& re, QStringView text)
+{
+  return re.match(text).hasMatch();
+}
 
 // Shapes of the key-only forms exactly as the engine builds them from a date.
 const QRegularExpression kSimple(QStringLiteral("^(\\d\\d)\\.(\\d\\d)$"));
 const QRegularExpression kNote(QStringLiteral("^(\\d\\d)\\.(\\d\\d)\\.(\\d{4})$"));
 const QRegularExpression kEaster(QStringLiteral("^(ROE|RCE)\\.(-?(0|[1-9]\\d*))$"),
                                  QRegularExpression::CaseInsensitiveOption);
-const QRegularExpression kJulian(QStringLiteral("^JCD\\.(\\d\\d)\\.(\\d\\d)$"), QRegularExpression::CaseInsensitiveOption);
-const QRegularExpression kPdMonth(QStringLiteral("^PD\\.([1-7])\\.(\\d\\d)$"), QRegularExpression::CaseInsensitiveOption);
-const QRegularExpression kPdYear(QStringLiteral("^PD\\.([1-9]\\d*)$"), QRegularExpression::CaseInsensitiveOption);
+const QRegularExpression kJulian(QStringLiteral("^JCD\\.(\\d\\d)\\.(\\d\\d)$"),
+                                 QRegularExpression::CaseInsensitiveOption);
+const QRegularExpression kPdMonth(QStringLiteral("^PD\\.([1-7])\\.(\\d\\d)$"),
+                                  QRegularExpression::CaseInsensitiveOption);
+const QRegularExpression kPdYear(QStringLiteral("^PD\\.([1-9]\\d*)$"),
+                                 QRegularExpression::CaseInsensitiveOption);
 // The same forms written loosely: the right tag and numbers, but not the shape.
 const QRegularExpression kLooseSimple(QStringLiteral("^\\+?\\d{1,2}\\.\\+?\\d{1,2}(\\.\\d+)?$"));
 const QRegularExpression kLooseTagged(QStringLiteral("^(ROE|RCE|JCD|PD)\\.[-+\\d.]+$"),
@@ -47,6 +54,45 @@ QString ParameterisedForm(QStringView key)
   if (key.startsWith(u"PDC"))
     return QStringLiteral("PDC");
   return {};
+}
+
+const QString kFormatsSection = QStringLiteral("celebrationformats"); // case-folded
+
+/// Edits (insertions, deletions, substitutions) that turn `a` into `b`.
+int EditDistance(QStringView a, QStringView b)
+{
+  std::vector<int> row(static_cast<std::size_t>(b.size()) + 1);
+  for (std::size_t j = 0; j < row.size(); ++j)
+    row[j] = static_cast<int>(j);
+  for (qsizetype i = 1; i <= a.size(); ++i) {
+    int diagonal = row[0];
+    row[0] = static_cast<int>(i);
+    for (qsizetype j = 1; j <= b.size(); ++j) {
+      const int above = row[static_cast<std::size_t>(j)];
+      row[static_cast<std::size_t>(j)] = std::min(
+          {above + 1, row[static_cast<std::size_t>(j - 1)] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row.back();
+}
+
+/// What an unknown section costs the user, and the known name it is a slip of.
+QString UnknownSectionDetail(const QString& name, int entries)
+{
+  QString detail =
+      entries == 0   ? QStringLiteral("the program does not read [%1]; it holds no entries").arg(name)
+      : entries == 1 ? QStringLiteral("the program does not read [%1]: its 1 entry never shows").arg(name)
+                     : QStringLiteral("the program does not read [%1]: its %2 entries never show")
+                           .arg(name)
+                           .arg(entries);
+  QStringList known = AllRuleSections();
+  known << QString::fromUtf16(kInfoSection) << QStringLiteral("CelebrationFormats");
+  const QString folded = name.toCaseFolded();
+  for (const QString& candidate : known)
+    if (EditDistance(folded, candidate.toCaseFolded()) <= 2)
+      return detail + QStringLiteral(" (did you mean [%1]?)").arg(candidate);
+  return detail + QStringLiteral(" (the set editor keeps it)");
 }
 
 struct Lint {
@@ -80,7 +126,8 @@ struct Lint {
       const int day = m.captured(1).toInt(), month = m.captured(2).toInt();
       // 29.02 is fine: it matches in leap years.
       if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(2000, month))
-        return fail(TSetProblemCode::NeverMatches, QStringLiteral("there is no day %1 in month %2").arg(day).arg(month));
+        return fail(TSetProblemCode::NeverMatches,
+                    QStringLiteral("there is no day %1 in month %2").arg(day).arg(month));
       return true;
     }
     if (const auto m = kEaster.match(key); m.hasMatch()) {
@@ -91,7 +138,8 @@ struct Lint {
     if (const auto m = kJulian.match(key); m.hasMatch()) {
       const int day = m.captured(1).toInt(), month = m.captured(2).toInt();
       if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(2000, month))
-        return fail(TSetProblemCode::NeverMatches, QStringLiteral("there is no day %1 in month %2").arg(day).arg(month));
+        return fail(TSetProblemCode::NeverMatches,
+                    QStringLiteral("there is no day %1 in month %2").arg(day).arg(month));
       return true;
     }
     if (const auto m = kPdMonth.match(key); m.hasMatch()) {
@@ -106,7 +154,8 @@ struct Lint {
       return true;
     }
     if (kNote.match(key).hasMatch())
-      return fail(TSetProblemCode::NeverMatches, QStringLiteral("dd.mm.yyyy keys are read only in \"Notes\""));
+      return fail(TSetProblemCode::NeverMatches,
+                  QStringLiteral("dd.mm.yyyy keys are read only in \"Notes\""));
     if (Matches(kLooseSimple, key) || Matches(kLooseTagged, key))
       return fail(TSetProblemCode::NeverMatches,
                   QStringLiteral("the key is never built in this shape: write two-digit days and months "
@@ -114,8 +163,8 @@ struct Lint {
                                  "(ROE.-7, PD.256)"));
     const QString upper = key.toUpper();
     if (!ParameterisedForm(upper).isEmpty())
-      return fail(TSetProblemCode::UnknownForm, QStringLiteral("rule tags are case-sensitive: write %1")
-                                                  .arg(ParameterisedForm(upper)));
+      return fail(TSetProblemCode::UnknownForm,
+                  QStringLiteral("rule tags are case-sensitive: write %1").arg(ParameterisedForm(upper)));
     return fail(TSetProblemCode::UnknownForm, QStringLiteral("a key of no known form"));
   }
 
@@ -137,7 +186,9 @@ struct Lint {
   /// Values that load but can never match; nullopt when the record is fine.
   static std::optional<QString> RangeProblem(const TSetRules& rules, const QString& key)
   {
-    const auto bad = [](bool cond, const char* what) { return cond ? std::optional<QString>(QString::fromLatin1(what)) : std::nullopt; };
+    const auto bad = [](bool cond, const char* what) {
+      return cond ? std::optional<QString>(QString::fromLatin1(what)) : std::nullopt;
+    };
     const auto weekday = [](int w) { return w < 1 || w > 7; };
     for (const auto& r : rules.weekdayOfMonth)
       if (r.key == key) {
@@ -157,7 +208,8 @@ struct Lint {
       }
     for (const auto& r : rules.periodical)
       if (r.key == key) {
-        if (auto p = bad(r.repeat < 0 || r.repeat > 2, "the repeat must be 0 (once), 1 (yearly) or 2 (monthly)"))
+        if (auto p =
+                bad(r.repeat < 0 || r.repeat > 2, "the repeat must be 0 (once), 1 (yearly) or 2 (monthly)"))
           return p;
         if (auto p = bad(r.durationKind < 0 || r.durationKind > 2, "the duration kind must be 0 to 2"))
           return p;
@@ -166,18 +218,18 @@ struct Lint {
     for (const auto& r : rules.movableSingle)
       if (r.key == key)
         return bad(weekday(r.conditionFirst) || weekday(r.conditionLast) || weekday(r.target) ||
-                     (r.direction != 0 && r.direction != 1),
+                       (r.direction != 0 && r.direction != 1),
                    "weekdays must be 1 to 7 and the direction 0 or 1");
     for (const auto& r : rules.movableDouble)
       if (r.key == key)
         return bad(weekday(r.conditionFirst) || weekday(r.conditionLast) || weekday(r.target) ||
-                     weekday(r.conditionFirst2) || weekday(r.conditionLast2) || weekday(r.target2) ||
-                     (r.direction != 0 && r.direction != 1) || (r.direction2 != 0 && r.direction2 != 1),
+                       weekday(r.conditionFirst2) || weekday(r.conditionLast2) || weekday(r.target2) ||
+                       (r.direction != 0 && r.direction != 1) || (r.direction2 != 0 && r.direction2 != 1),
                    "weekdays must be 1 to 7 and the directions 0 or 1");
     for (const auto& r : rules.movableRelative)
       if (r.key == key)
-        return bad(weekday(r.targetWeekday) || r.targetMonth < 1 || r.targetMonth > 12 || r.targetOrder == 0 ||
-                     r.targetOrder < -5 || r.targetOrder > 5,
+        return bad(weekday(r.targetWeekday) || r.targetMonth < 1 || r.targetMonth > 12 ||
+                       r.targetOrder == 0 || r.targetOrder < -5 || r.targetOrder > 5,
                    "the target needs a weekday 1 to 7, a month 1 to 12 and an order of 1 to 5 or -1 to -5");
     return std::nullopt;
   }
@@ -220,10 +272,21 @@ struct Lint {
 
 int TSetLintReport::IgnoredCount() const
 {
-  return static_cast<int>(std::count_if(problems.begin(), problems.end(), [](const TSetProblem& p) { return p.ignored; }));
+  return static_cast<int>(
+      std::count_if(problems.begin(), problems.end(), [](const TSetProblem& p) { return p.ignored; }));
 }
 
-int TSetLintReport::WarningCount() const { return static_cast<int>(problems.size()) - IgnoredCount(); }
+int TSetLintReport::WarningCount() const
+{
+  return static_cast<int>(problems.size()) - IgnoredCount();
+}
+
+bool TSetLintReport::HidesRules() const
+{
+  return std::any_of(problems.begin(), problems.end(), [](const TSetProblem& p) {
+    return p.ignored || p.code == TSetProblemCode::UnknownSection;
+  });
+}
 
 QString RuleFormOfKey(int kind, QStringView key)
 {
@@ -255,7 +318,8 @@ TSetLintReport LintSetFile(const QString& path, std::optional<TSetType> type)
     if (const auto other = SetTypeOfFileName(fileName.toLower().toStdString())) {
       report.type = other;
       lint.Add(0, {}, {}, TSetProblemCode::Suspicious,
-               QStringLiteral("the program lists only files whose extension is written in lower case"), false);
+               QStringLiteral("the program lists only files whose extension is written in lower case"),
+               false);
     } else {
       report.error = QStringLiteral("not a date set: the extension must be .cdt, .pdt or .edt");
       return report;
@@ -281,39 +345,52 @@ TSetLintReport LintSetFile(const QString& path, std::optional<TSetType> type)
   for (int slot = 0; slot < SlotCount(*report.type); ++slot)
     readSections << QString::fromLatin1(KindInfo(KindOfSlot(*report.type, slot)).section);
 
+  const std::vector<TIniFile::TSectionDump> dumps = ini.Dump();
+  // Entries per section name over all its blocks: an unknown section is reported
+  // once, with everything it hides.
+  QHash<QString, int> entriesPerName;
+  for (const TIniFile::TSectionDump& dump : dumps)
+    entriesPerName[dump.name.toCaseFolded()] += static_cast<int>(dump.entries.size());
   QSet<QString> seen;
-  for (const TIniFile::TSectionDump& dump : ini.Dump()) {
+  for (const TIniFile::TSectionDump& dump : dumps) {
     for (const auto& [line, text] : dump.unparsed)
       lint.Add(line, dump.name, {}, TSetProblemCode::NotAnEntry,
                QStringLiteral("neither a [section], a key=value entry nor a ; comment"));
     if (dump.line == 0) { // the lines before the first section
       for (const auto& e : dump.entries)
-        lint.Add(e.line, {}, e.key, TSetProblemCode::NotAnEntry, QStringLiteral("an entry before the first section"));
+        lint.Add(e.line, {}, e.key, TSetProblemCode::NotAnEntry,
+                 QStringLiteral("an entry before the first section"));
       continue;
     }
     const QString folded = dump.name.toCaseFolded();
+    const bool known = folded == info.toCaseFolded() || folded == kFormatsSection ||
+                       std::any_of(AllRuleSections().begin(), AllRuleSections().end(),
+                                   [&](const QString& s) { return s.toCaseFolded() == folded; });
+    if (!known) {
+      if (!seen.contains(folded))
+        lint.Add(dump.line, dump.name, {}, TSetProblemCode::UnknownSection,
+                 UnknownSectionDetail(dump.name, entriesPerName.value(folded)), false);
+      seen.insert(folded);
+      continue;
+    }
     if (seen.contains(folded)) {
       for (const auto& e : dump.entries)
-        lint.Add(e.line, dump.name, e.key, TSetProblemCode::DuplicateKey,
-                 QStringLiteral("[%1] appears earlier in the file; only the first one is read").arg(dump.name));
+        lint.Add(
+            e.line, dump.name, e.key, TSetProblemCode::DuplicateKey,
+            QStringLiteral("[%1] appears earlier in the file; only the first one is read").arg(dump.name));
       continue;
     }
     seen.insert(folded);
-    const auto readAt = std::find_if(readSections.begin(), readSections.end(),
-                                     [&](const QString& s) { return s.compare(dump.name, Qt::CaseInsensitive) == 0; });
-    if (readAt != readSections.end())
-      continue; // checked below, in slot order
-    const bool otherRuleSection = std::any_of(AllRuleSections().begin(), AllRuleSections().end(), [&](const QString& s) {
+    const auto readAt = std::find_if(readSections.begin(), readSections.end(), [&](const QString& s) {
       return s.compare(dump.name, Qt::CaseInsensitive) == 0;
     });
-    if (otherRuleSection) {
+    if (readAt != readSections.end())
+      continue;                                                       // checked below, in slot order
+    if (folded != info.toCaseFolded() && folded != kFormatsSection) { // a rule section of another type
       for (const auto& e : dump.entries)
         lint.Add(e.line, dump.name, e.key, TSetProblemCode::SectionNotRead,
                  QStringLiteral("%1 sets do not read [%2]")
-                   .arg(QString::fromLatin1(SetExtension(*report.type).data()), dump.name));
-    } else if (folded != info.toCaseFolded() && folded != QStringLiteral("celebrationformats")) {
-      lint.Add(dump.line, dump.name, {}, TSetProblemCode::UnknownSection,
-               QStringLiteral("the program does not read [%1] (the set editor keeps it)").arg(dump.name), false);
+                     .arg(QString::fromLatin1(SetExtension(*report.type).data()), dump.name));
     }
   }
 
@@ -323,8 +400,9 @@ TSetLintReport LintSetFile(const QString& path, std::optional<TSetType> type)
     lint.CheckRuleSection(kind, ini, readSections[slot], counts);
     report.rulesPerSection.emplace_back(readSections[slot], std::move(counts));
   }
-  report.celebrationFormats = static_cast<int>(
-    ReadCelebrationFormats(ini, true, [&](const TSetProblem& p) { report.problems.push_back(p); }).formats.size());
+  report.celebrationFormats = static_cast<int>(ReadCelebrationFormats(ini, true, [&](const TSetProblem& p) {
+                                                 report.problems.push_back(p);
+                                               }).formats.size());
 
   std::stable_sort(report.problems.begin(), report.problems.end(),
                    [](const TSetProblem& a, const TSetProblem& b) { return a.line < b.line; });

@@ -16,7 +16,7 @@ namespace orv {
 struct TSetLintReport {
   QString path;
   bool readable = false;
-  QString error;                  // why the file could not be checked
+  QString error; // why the file could not be checked
   std::optional<TSetType> type;
   bool utf8 = false;
   std::vector<std::pair<QString, QString>> header; // "DatesInfo" entries in file order
@@ -27,6 +27,9 @@ struct TSetLintReport {
 
   [[nodiscard]] int IgnoredCount() const;
   [[nodiscard]] int WarningCount() const;
+  /// Whether lines are passed over or a section of unknown name is never read: the
+  /// cases `check-set` ends with exit code 1 for.
+  [[nodiscard]] bool HidesRules() const;
 };
 
 /// The form item of a rule key in a section of kind `kind`: "S" (simple or note),

@@ -25,9 +25,12 @@ CliRun CheckSet(const QStringList& args)
 TEST(CheckSetCommand, ExitCodes)
 {
   const test::TTempFolder dir;
-  const auto write = [&](const char* name, const QByteArray& bytes) { return dir.Write(QString::fromLatin1(name), bytes); };
-  const QString clean = write("clean.cdt", "[DatesInfo]\r\nName=Clean\r\nCountry=X\r\n[National]\r\n01.01=New Year\r\n"
-                                           "WDM.7.-1=Last Sunday\r\n");
+  const auto write = [&](const char* name, const QByteArray& bytes) {
+    return dir.Write(QString::fromLatin1(name), bytes);
+  };
+  const QString clean =
+      write("clean.cdt", "[DatesInfo]\r\nName=Clean\r\nCountry=X\r\n[National]\r\n01.01=New Year\r\n"
+                         "WDM.7.-1=Last Sunday\r\n");
   const QString faulty = write("faulty.cdt", "[DatesInfo]\r\nName=Faulty\r\n[National]\r\n1.1=New Year\r\n");
 
   const CliRun ok = CheckSet({clean});
@@ -44,6 +47,18 @@ TEST(CheckSetCommand, ExitCodes)
   EXPECT_TRUE(unreadable.err.contains(QStringLiteral("missing.cdt")));
 
   EXPECT_EQ(CheckSet({}).code, kExitUsage);
+
+  // A misspelt section is only a warning, but it hides rules: exit code 1.
+  const QString misspelt =
+      write("misspelt.cdt", "[DatesInfo]\r\nName=Misspelt\r\n[National]\r\n01.01=New Year\r\n"
+                            "[Nationl]\r\n03.05=Constitution Day\r\n11.11=Independence Day\r\n");
+  const CliRun hidden = CheckSet({clean, misspelt});
+  EXPECT_EQ(hidden.code, kExitProblems);
+  EXPECT_TRUE(hidden.out.contains(
+      QStringLiteral("warning line 5 [Nationl]: the program does not read [Nationl]: its 2 "
+                     "entries never show (did you mean [National]?)")))
+      << hidden.out.toStdString();
+  EXPECT_TRUE(hidden.out.contains(QStringLiteral("0 ignored, 1 warning\n")));
 }
 
 } // namespace

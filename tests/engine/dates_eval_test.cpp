@@ -1,4 +1,5 @@
 #include "engine/dates.h"
+#include "support/testfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -288,6 +289,43 @@ TEST_F(DatesEval, DayFlags)
   EXPECT_EQ(dates->DayFlags(D(2016, 1, 1), emCalendar), 32 | 1) << "the marker switch alone is enough";
   dates->Settings().marker.reset(ekPublicHoliday);
   EXPECT_EQ(dates->DayFlags(D(2016, 1, 1), emCalendar), 1);
+}
+
+// The whole path from the key in a file to the days of a year: the yearly period
+// from 29 February to 3 March starts on the 28th in common years.
+TEST(DatesEvalLeapDay, YearlyPeriodWithAnEndDateRunsFrom28FebruaryInCommonYears)
+{
+  test::TTempFolder folder;
+  folder.Write(QStringLiteral("leap.cdt"),
+               "[DatesInfo]\nName=Leap\n[National]\nPED.1.0.29.02.2000.0.1.03.03.2000=Leap week\n");
+  struct TCase {
+    int year;
+    TDateTime first, last;
+  };
+  const std::vector<TCase> cases = {
+      {2016, D(2016, 2, 29), D(2016, 3, 3)},
+      {2017, D(2017, 2, 28), D(2017, 3, 3)},
+      {2100, D(2100, 2, 28), D(2100, 3, 3)},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.year);
+    TEngineSettings settings;
+    settings.displayedYear = c.year;
+    settings.today = D(c.year, 8, 1);
+    TDates dates(settings, TCatalogueSource{folder.Folder(), [](TSetType, const QString&) { return true; }});
+    dates.Rescan(true, false);
+    std::vector<TDateTime> found;
+    for (TDateTime d = D(c.year, 2, 20); d <= D(c.year, 3, 10); ++d) {
+      std::vector<TEventRecord> out;
+      dates.EventsOfDate(d, out);
+      if (!out.empty() && out[0].text == u"Leap week")
+        found.push_back(d);
+    }
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front(), c.first);
+    EXPECT_EQ(found.back(), c.last);
+    EXPECT_EQ(found.size(), static_cast<std::size_t>(c.last - c.first) + 1);
+  }
 }
 
 } // namespace

@@ -307,6 +307,52 @@ TEST(PeriodicalOccurrences, DurationKinds)
   EXPECT_EQ(both[1].params.start, D(2016, 2, 1));
 }
 
+// With an end date the start day is clamped into its month like the end day, so a
+// period from 29 February still occurs in years without one; with a number of days
+// or "to the end of the month" a missing start day gives no period.
+TEST(PeriodicalOccurrences, StartDayClampedOnlyWithAnEndDate)
+{
+  struct TCase {
+    const char* name;
+    TPeriodicalDateInfo rule;
+    TDateTime date;
+    TDateTime start; // 0: no occurrence on `date`
+    int totalDays;
+  };
+  // PED.1.0.29.02.2000.0.1.03.03.2000: yearly, 29 February to 3 March.
+  const auto leapWeek = Periodical(1, 0, {2000, 2, 29}, 0, 1, {2000, 3, 3});
+  // PED.2.0.31.12.2008.0.1.05.12.2008: monthly, the 31st to the 5th of the next month.
+  const auto monthEnd = Periodical(2, 0, {2008, 12, 31}, 0, 1, {2008, 12, 5});
+  const std::vector<TCase> cases = {
+      {"leap year: from the 29th", leapWeek, D(2016, 2, 29), D(2016, 2, 29), 4},
+      {"leap year: the 28th is before the start", leapWeek, D(2016, 2, 28), 0, 0},
+      {"common year: from the 28th", leapWeek, D(2017, 2, 28), D(2017, 2, 28), 4},
+      {"common year: to 3 March", leapWeek, D(2017, 3, 3), D(2017, 2, 28), 4},
+      {"common year: not after 3 March", leapWeek, D(2017, 3, 4), 0, 0},
+      {"year 2100 is common", leapWeek, D(2100, 3, 1), D(2100, 2, 28), 4},
+      {"first year", leapWeek, D(1, 2, 28), D(1, 2, 28), 4},
+      {"30-day month: from the 30th", monthEnd, D(2016, 4, 30), D(2016, 4, 30), 6},
+      {"30-day month: to the 5th", monthEnd, D(2016, 5, 5), D(2016, 4, 30), 6},
+      {"February of a leap year", monthEnd, D(2016, 3, 1), D(2016, 2, 29), 6},
+      {"31-day month keeps the 31st", monthEnd, D(2016, 3, 30), 0, 0},
+      {"days: no 29 February, no period", Periodical(1, 4, {2000, 2, 29}, 0), D(2017, 2, 28), 0, 0},
+      {"month end: no 29 February, no period", Periodical(1, 0, {2000, 2, 29}, 0, 2), D(2017, 2, 28), 0, 0},
+      {"days: no 31 April, no period", Periodical(2, 6, {2008, 12, 31}, 0), D(2016, 4, 30), 0, 0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto found = Occurrences(c.rule, c.date);
+    if (c.start == 0) {
+      EXPECT_TRUE(found.empty());
+      continue;
+    }
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].params.start, c.start);
+    EXPECT_EQ(found[0].params.totalDays, c.totalDays);
+    EXPECT_EQ(found[0].params.currentDay, static_cast<int>(c.date - c.start) + 1);
+  }
+}
+
 TMovableSingleDateInfo Movable(TDateTime base, int first, int last, int target, int direction, bool onlyMoved)
 {
   TMovableSingleDateInfo r;
