@@ -348,12 +348,22 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
   // Whole days of years 1..9999 take their records from the sections' candidate
   // lists of the year; any other serial walks every record.
   const TDateContext* known = year.Find(date, s.firstWeekday);
-  const TDateContext c = known ? *known : MakeDateContext(date, s.firstWeekday);
   const std::size_t first = out.size();
 
   // The kinds evaluated, as a mask: the plug-in kind always is.
   const unsigned enabledKinds =
       static_cast<unsigned>((s.list | s.format | s.marker).to_ulong()) | 1u << ekPlugin;
+
+  // Most days of a run: no section lists anything, it is not today and there are
+  // no plug-ins; only weekend moves can give an occurrence (never a merged one).
+  if (m_inRun && known && m_plan.year == known->year && m_plan.firstWeekday == s.firstWeekday &&
+      m_plan.enabledKinds == enabledKinds && !m_plan.Busy(known->dayOfYear - 1) && date != s.today &&
+      !m_plugins) {
+    if (!s.weekendMoves.empty())
+      MoveOccurrences(date, s.weekendMoves, s.texts, out);
+    return;
+  }
+  const TDateContext c = known ? *known : MakeDateContext(date, s.firstWeekday);
   const auto enabled = [enabledKinds](int kind) { return ((enabledKinds >> kind) & 1u) != 0; };
 
   // The sections that list anything for the date, by kind, in catalogue order.
