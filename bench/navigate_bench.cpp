@@ -8,6 +8,7 @@
 #include "mainwin/unMain.h" // the main window
 
 #include <QAbstractScrollArea>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -32,13 +33,18 @@ const char* const kSets[] = {"United Kingdom.cdt",  "Ireland.cdt",           "Un
                              "Spain (English).cdt", "Italy (English).cdt",   "Japan (English).cdt",
                              "Seasons.edt"};
 
+/// Copies the files of a folder, dated a day back like files installed earlier.
 bool CopyFolder(const QString& from, const QString& to)
 {
   if (!QDir().mkpath(to))
     return false;
-  for (const QString& name : QDir(from).entryList(QDir::Files))
-    if (!QFile::copy(from + u'/' + name, to + u'/' + name))
+  const QDateTime installed = QDateTime::currentDateTime().addDays(-1);
+  for (const QString& name : QDir(from).entryList(QDir::Files)) {
+    QFile copy(to + u'/' + name);
+    if (!QFile::copy(from + u'/' + name, copy.fileName()) || !copy.open(QIODevice::ReadWrite) ||
+        !copy.setFileTime(installed, QFileDevice::FileModificationTime))
       return false;
+  }
   return true;
 }
 
