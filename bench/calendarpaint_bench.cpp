@@ -2,6 +2,8 @@
 // grid, every day carrying a personal event and a note, rendered through the draw
 // grid's own paint path into an image. Target: under 8 ms per paint.
 
+#include "benchapp.h"
+
 #include "engine/dates.h"
 #include "engine/eventscontainer.h"
 #include "platform/gui/drawgrid.h"
@@ -27,18 +29,7 @@ using namespace orv;
 
 constexpr int kYear = 2024;
 
-QApplication& App()
-{
-  // gtest-style main belongs to the benchmark library: the application is made on
-  // first use and lives until the process ends.
-  static int argc = 1;
-  static char name[] = "orvanta-bench";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static auto* app = new QApplication(argc, argv);
-  return *app;
-}
+using bench::App;
 
 /// A personal set with an event and a note on every day of the year.
 void WriteEveryDaySet(const QString& path)

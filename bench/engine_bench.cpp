@@ -1,14 +1,15 @@
 // The date engine under realistic and heavy loads: a whole year computed by the
 // events container, two hundred years of one country, and orvanta-cli as a
-// process. Each reports the process's peak resident memory as a counter.
+// process next to the Qt Core floor. Each reports the peak resident memory of the
+// process it measures as a counter.
 
+#include "processrun.h"
 #include "syntheticsets.h"
 
 #include "engine/dates.h"
 #include "engine/eventscontainer.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -50,7 +51,8 @@ std::unique_ptr<TDates> LoadedDates(const QString& folder, int year)
   TEngineSettings settings;
   settings.displayedYear = year;
   settings.today = EncodeDate(year, 6, 15);
-  auto dates = std::make_unique<TDates>(settings, TCatalogueSource{folder, [](TSetType, const QString&) { return true; }});
+  auto dates = std::make_unique<TDates>(
+      settings, TCatalogueSource{folder, [](TSetType, const QString&) { return true; }});
   dates->Rescan(true, false);
   return dates;
 }
@@ -102,6 +104,8 @@ void BM_OneCountry200Years(benchmark::State& state)
       // Each year as the displayed one: movable rules instantiated for it.
       dates->Settings().displayedYear = year;
       dates->ReloadSelected();
+      // One run per year, as orvanta-cli and the events container evaluate.
+      const TEvaluationRun run(*dates);
       for (TDateTime d = EncodeDate(year, 1, 1); d <= EncodeDate(year, 12, 31); ++d) {
         day.clear();
         dates->EventsOfDate(d, day);
@@ -114,26 +118,56 @@ void BM_OneCountry200Years(benchmark::State& state)
 }
 BENCHMARK(BM_OneCountry200Years)->Name("Range/one-country-200-years")->Unit(benchmark::kMillisecond);
 
-/// The whole process: start orvanta-cli, list a year of a 300-rule set into a file.
+/// orvanta-cli of this build, or the one named by ORVANTA_BENCH_CLI (to run an
+/// older build's program through the same measurement).
+std::string CliProgram()
+{
+  const QByteArray other = qgetenv("ORVANTA_BENCH_CLI");
+  return other.isEmpty() ? std::string(ORVANTA_BIN_DIR "/orvanta-cli") : other.toStdString();
+}
+
+/// The whole process: start orvanta-cli, list a year of a 300-rule set into a
+/// file; run in turn with the Qt Core floor.
 void BM_EventsProcess(benchmark::State& state)
 {
   QTemporaryDir dir;
   bench::WriteSyntheticSets(dir.path(), TSetType::Personal, 1, 300);
-  const QString cli = QStringLiteral(ORVANTA_BIN_DIR "/orvanta-cli");
-  const QStringList args{QStringLiteral("events"), QStringLiteral("--sets"), QDir(dir.path()).filePath("set0.pdt"),
-                         QStringLiteral("--from"), QStringLiteral("2025-01-01"), QStringLiteral("--to"),
-                         QStringLiteral("2025-12-31"), QStringLiteral("--today"), QStringLiteral("2025-06-15"),
-                         QStringLiteral("--format"), QStringLiteral("tsv")};
-  for (auto _ : state) {
-    QProcess process;
-    process.setStandardOutputFile(QDir(dir.path()).filePath("out.tsv"));
-    process.start(cli, args);
-    if (!process.waitForFinished(10000) || process.exitCode() != 0) {
-      state.SkipWithError("orvanta-cli events failed");
-      break;
-    }
-  }
+  const std::string out = QDir(dir.path()).filePath("out.tsv").toStdString();
+  bench::RunAgainstFloor(state,
+                         {CliProgram(), "events", "--sets",
+                          QDir(dir.path()).filePath("set0.pdt").toStdString(), "--from", "2025-01-01", "--to",
+                          "2025-12-31", "--today", "2025-06-15", "--format", "tsv"},
+                         out);
 }
-BENCHMARK(BM_EventsProcess)->Name("Process/events-cli-300-rules")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EventsProcess)
+    ->Name("Process/events-cli-300-rules")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+/// One day of one shipped country: start-up, loading and printing, next to nothing
+/// evaluated.
+void BM_EventsProcessOneDay(benchmark::State& state)
+{
+  QTemporaryDir dir;
+  bench::RunAgainstFloor(state,
+                         {CliProgram(), "events", "--sets", ORVANTA_BIN_DIR "/Dates/Germany.cdt", "--from",
+                          "2026-01-01", "--to", "2026-01-01", "--today", "2026-06-15", "--format", "tsv"},
+                         QDir(dir.path()).filePath("out.tsv").toStdString());
+}
+BENCHMARK(BM_EventsProcessOneDay)
+    ->Name("Process/events-cli-one-day")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+/// The floor against itself: how far two runs of the same program differ here.
+void BM_FloorProcess(benchmark::State& state)
+{
+  QTemporaryDir dir;
+  bench::RunAgainstFloor(state, {bench::FloorProgram()}, QDir(dir.path()).filePath("out.txt").toStdString());
+}
+BENCHMARK(BM_FloorProcess)
+    ->Name("Process/floor-qtcore-one-line")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 } // namespace

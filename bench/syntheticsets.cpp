@@ -7,7 +7,10 @@
 namespace orv::bench {
 namespace {
 
-QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString Two(int n)
+{
+  return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 
 /// The i-th key of a rule form; `form` cycles through every form the section reads.
 QString Key(int form, int i, bool notes)
@@ -19,20 +22,34 @@ QString Key(int form, int i, bool notes)
     return QStringLiteral("CD.%1.%2.%3.2000.31.12.2099").arg(2 + i % 30).arg(Two(day), Two(month));
   }
   switch (form % 14) {
-  case 0: return Two(day) + u'.' + Two(month);
-  case 1: return QStringLiteral("ROE.%1").arg(i % 600 - 300);
-  case 2: return QStringLiteral("RCE.%1").arg(i % 600 - 300);
-  case 3: return QStringLiteral("JCD.%1.%2").arg(Two(day), Two(month));
-  case 4: return QStringLiteral("PD.%1.%2").arg(weekday).arg(Two(day));
-  case 5: return QStringLiteral("PD.%1").arg(1 + i % 366);
-  case 6: return QStringLiteral("WDM.%1.%2.%3.%4").arg(weekday).arg(1 + (i / 7) % 5).arg(month).arg(i % 2);
-  case 7: return QStringLiteral("MDS.%1.%2.6.7.1.1.%3").arg(Two(day), Two(month)).arg(i % 2);
-  case 8: return QStringLiteral("MDD.%1.%2.6.6.1.1.7.7.1.1.0").arg(Two(day), Two(month));
-  case 9: return QStringLiteral("MDR.WDM.%1.%2.7.1.%2.1.2.0").arg(Two(day), Two(month));
-  case 10: return QStringLiteral("PED.1.%1.%2.%3.2000.%4").arg(1 + i % 9).arg(day).arg(month).arg(i % 32);
-  case 11: return QStringLiteral("CD.%1.%2.%3.2000.31.12.2099").arg(2 + i % 60).arg(Two(day), Two(month));
-  case 12: return QStringLiteral("CD.1.%1.%2.2000.31.12.2099.1.1.%3").arg(Two(day), Two(month)).arg(1 + i % 127);
-  default: return QStringLiteral("PDC.%1.%2.%3.0").arg(Two(day), Two(month)).arg(1950 + i % 70);
+  case 0:
+    return Two(day) + u'.' + Two(month);
+  case 1:
+    return QStringLiteral("ROE.%1").arg(i % 600 - 300);
+  case 2:
+    return QStringLiteral("RCE.%1").arg(i % 600 - 300);
+  case 3:
+    return QStringLiteral("JCD.%1.%2").arg(Two(day), Two(month));
+  case 4:
+    return QStringLiteral("PD.%1.%2").arg(weekday).arg(Two(day));
+  case 5:
+    return QStringLiteral("PD.%1").arg(1 + i % 366);
+  case 6:
+    return QStringLiteral("WDM.%1.%2.%3.%4").arg(weekday).arg(1 + (i / 7) % 5).arg(month).arg(i % 2);
+  case 7:
+    return QStringLiteral("MDS.%1.%2.6.7.1.1.%3").arg(Two(day), Two(month)).arg(i % 2);
+  case 8:
+    return QStringLiteral("MDD.%1.%2.6.6.1.1.7.7.1.1.0").arg(Two(day), Two(month));
+  case 9:
+    return QStringLiteral("MDR.WDM.%1.%2.7.1.%2.1.2.0").arg(Two(day), Two(month));
+  case 10:
+    return QStringLiteral("PED.1.%1.%2.%3.2000.%4").arg(1 + i % 9).arg(day).arg(month).arg(i % 32);
+  case 11:
+    return QStringLiteral("CD.%1.%2.%3.2000.31.12.2099").arg(2 + i % 60).arg(Two(day), Two(month));
+  case 12:
+    return QStringLiteral("CD.1.%1.%2.2000.31.12.2099.1.1.%3").arg(Two(day), Two(month)).arg(1 + i % 127);
+  default:
+    return QStringLiteral("PDC.%1.%2.%3.0").arg(Two(day), Two(month)).arg(1950 + i % 70);
   }
 }
 
@@ -64,7 +81,8 @@ void WriteSyntheticSets(const QString& folder, TSetType type, int count, int rul
 {
   QDir().mkpath(folder);
   for (int i = 0; i < count; ++i) {
-    QFile f(QDir(folder).filePath(QStringLiteral("set%1%2").arg(i).arg(QString::fromLatin1(SetExtension(type)))));
+    QFile f(
+        QDir(folder).filePath(QStringLiteral("set%1%2").arg(i).arg(QString::fromLatin1(SetExtension(type)))));
     if (f.open(QIODevice::WriteOnly))
       f.write(SyntheticSet(type, rules, i));
   }

@@ -1,3 +1,4 @@
+#include "cli/byteoutput.h"
 #include "cli/commands.h"
 
 #include "engine/dates.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 
 #include <memory>
+#include <optional>
 
 namespace orv::cli {
 namespace {
@@ -33,14 +35,41 @@ std::optional<TDateTime> ParseIsoDate(const QString& text)
   return TryEncodeDate(date.year(), date.month(), date.day());
 }
 
-QString IsoDate(TDateTime date)
-{
-  const TYmd ymd = DecodeDate(date);
-  return QStringLiteral("%1-%2-%3")
-    .arg(ymd.year, 4, 10, QLatin1Char('0'))
-    .arg(ymd.month, 2, 10, QLatin1Char('0'))
-    .arg(ymd.day, 2, 10, QLatin1Char('0'));
-}
+/// A date as "YYYY-MM-DD", moved on day by day.
+class TIsoDate {
+public:
+  static constexpr int kLength = 10;
+  explicit TIsoDate(TYmd ymd)
+      : m_ymd(ymd)
+  {
+  }
+  void Next() noexcept
+  {
+    if (++m_ymd.day > DaysInMonth(m_ymd.year, m_ymd.month)) {
+      m_ymd.day = 1;
+      if (++m_ymd.month > 12) {
+        m_ymd.month = 1;
+        ++m_ymd.year;
+      }
+    }
+  }
+  /// Writes the kLength characters at `out`.
+  void WriteTo(char* out) const noexcept
+  {
+    const auto digits = [](char* at, int value, int count) {
+      for (int i = count - 1; i >= 0; --i, value /= 10)
+        at[i] = static_cast<char>('0' + value % 10);
+    };
+    digits(out, m_ymd.year, 4); // years 1..9999
+    out[4] = '-';
+    digits(out + 5, m_ymd.month, 2);
+    out[7] = '-';
+    digits(out + 8, m_ymd.day, 2);
+  }
+
+private:
+  TYmd m_ymd;
+};
 
 /// Parses the arguments; on a mistake returns nullopt with the reason in `error`.
 std::optional<TEventsOptions> ParseOptions(const QStringList& args, QString& error)
@@ -100,7 +129,8 @@ std::optional<TEventsOptions> ParseOptions(const QStringList& args, QString& err
     }
   }
   if (o.sets.isEmpty() && o.dir.isEmpty() && o.ini.isEmpty()) {
-    error = QStringLiteral("give the sets with --sets FILE..., a dates folder with --dir, or a settings file with --ini");
+    error = QStringLiteral(
+        "give the sets with --sets FILE..., a dates folder with --dir, or a settings file with --ini");
     return std::nullopt;
   }
   if (!o.sets.isEmpty() && !o.dir.isEmpty()) {
@@ -121,19 +151,24 @@ int RunEvents(const QStringList& args, QTextStream& out, QTextStream& err)
     return kExitUsage;
   }
   const TDateTime today = options->today.value_or(
-    EncodeDate(QDate::currentDate().year(), QDate::currentDate().month(), QDate::currentDate().day()));
+      EncodeDate(QDate::currentDate().year(), QDate::currentDate().month(), QDate::currentDate().day()));
   const int todayYear = YearOf(today);
   const TDateTime from = options->from.value_or(EncodeDate(todayYear, 1, 1));
-  const TDateTime to = options->to.value_or(EncodeDate(YearOf(from) > todayYear ? YearOf(from) : todayYear, 12, 31));
+  const TDateTime to =
+      options->to.value_or(EncodeDate(YearOf(from) > todayYear ? YearOf(from) : todayYear, 12, 31));
   if (to < from) {
     err << "orvanta-cli events: the period ends before it starts\n";
     return kExitUsage;
   }
 
-  // The settings and language of --ini, or the built-in defaults.
+  // The settings and language of --ini, or the built-in defaults. A run of --sets
+  // in TSV reads neither a settings nor a language file and needs no interface
+  // texts: the language (built-in texts) is made only when something shows them.
   TEngineSettings engineSettings;
   std::unique_ptr<TSettings> settings;
-  TLanguage language;
+  std::optional<TLanguage> language;
+  if (!options->tsv)
+    language.emplace();
   if (!options->ini.isEmpty()) {
     if (!QFileInfo::exists(options->ini)) {
       err << "orvanta-cli events: " << options->ini << ": no such settings file\n";
@@ -141,10 +176,25 @@ int RunEvents(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     TSettingsEnvironment env = TSettingsEnvironment::CommandLine();
     env.today = today;
+<<<<<<< HEAD
     env.messages = [&err, &language](const TSettingsMessage& m) { err << MessageText(&language, m) << "\n"; };
     settings = std::make_unique<TSettings>(ProgramPath(QFileInfo(options->ini).absolutePath()), options->ini, env);
     language.LoadLanguage(FindLanguageByFile(settings->Languages(), settings->Files().languageFileName));
     engineSettings = EngineSettingsFrom(*settings, language);
+=======
+    env.messages = [&err](const TSettingsMessage& m) {
+      QString text = m.defaultText;
+      for (qsizetype i = 0; i < m.args.size(); ++i)
+        text.replace(QStringLiteral("%") + QString::number(i), m.args[i]);
+      err << text << "\n";
+    };
+    settings =
+        std::make_unique<TSettings>(ProgramPath(QFileInfo(options->ini).absolutePath()), options->ini, env);
+    if (!language)
+      language.emplace();
+    language->LoadLanguage(FindLanguageByFile(settings->Languages(), settings->Files().languageFileName));
+    engineSettings = EngineSettingsFrom(*settings, *language);
+>>>>>>> speed
   }
   engineSettings.today = today;
   engineSettings.displayedYear = YearOf(from);
@@ -173,6 +223,7 @@ int RunEvents(const QStringList& args, QTextStream& out, QTextStream& err)
 
   // Year by year, each year as the displayed one: movable rules are instantiated
   // for it and anniversaries counted in it, as the calendar shows that year.
+  TByteOutput bytes(out);
   std::vector<TEventRecord> day;
   for (int year = YearOf(from); year <= YearOf(to); ++year) {
     if (year != dates.Settings().displayedYear) {
@@ -181,23 +232,35 @@ int RunEvents(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     const TDateTime first = year == YearOf(from) ? from : EncodeDate(year, 1, 1);
     const TDateTime last = year == YearOf(to) ? to : EncodeDate(year, 12, 31);
-    for (TDateTime d = first; d <= last; ++d) {
+    // The ISO date is stepped along with the day instead of formatted for each line.
+    TIsoDate iso(DecodeDate(first));
+    const TEvaluationRun run(dates);
+    for (TDateTime d = first; d <= last; ++d, iso.Next()) {
       day.clear();
       dates.EventsOfDate(d, day);
       for (const TEventRecord& r : day) {
         const int kind = KindOfDayTypeFlag(r.dayType).value_or(-1);
         if (options->tsv) {
-          out << IsoDate(d) << '\t' << kind << '\t' << r.text << '\n';
+          iso.WriteTo(bytes.Grow(TIsoDate::kLength));
+          bytes << '\t';
+          if (kind >= 0 && kind <= 9)
+            bytes << static_cast<char>('0' + kind);
+          else
+            bytes << QStringView(QString::number(kind));
+          bytes << '\t' << QStringView(r.text) << '\n';
         } else {
-          const QString kindName = kind >= 0 && kind < language.KindNames().size() ? language.KindNames()[kind]
+          const QString kindName = kind >= 0 && kind < language->KindNames().size()
+                                       ? language->KindNames()[kind]
                                    : kind == ekWorkingDayMove ? QStringLiteral("Working day")
                                                               : QStringLiteral("Day off");
-          out << FormatDateText(dates.Settings().texts, TDateTemplate::EventsList, d) << "  " << r.text << "  ["
-              << kindName << "]\n";
+          bytes << QStringView(FormatDateText(dates.Settings().texts, TDateTemplate::EventsList, d)) << "  "
+                << QStringView(r.text) << "  [" << QStringView(kindName) << "]\n";
         }
       }
+      bytes.FlushIfFull();
     }
   }
+  bytes.Flush();
   out.flush();
   err.flush();
   return kExitOk;

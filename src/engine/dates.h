@@ -108,6 +108,8 @@ public:
   void EventsOfDate(TDateTime date, std::vector<TEventRecord>& out) override;
   [[nodiscard]] std::uint16_t DayFlags(TDateTime date, std::uint8_t mode) override;
   void SetToday(TDateTime today) override { m_settings.today = today; }
+  void BeginRun() override;
+  void EndRun() override;
 
   /// Appends the occurrences of the entry `key` (any letter case) of the section of
   /// `kind` in `set`: one per event text of the value, turned into an anniversary
@@ -121,6 +123,34 @@ public:
 
 private:
   struct TEmit;
+  /// A section that may list something for a date: a slot of a selected set.
+  struct TDaySection {
+    const TDateSetInfo* set;
+    const TSlotIndex* slot;
+    const TDayCandidates* candidates; // null: every record and key form is tested
+  };
+  /// What a run found out about one year: the sections with anything at all in
+  /// it, by kind in catalogue order, and the days on which any of them lists
+  /// something. A day outside these is answered without looking at a section.
+  struct TYearPlan {
+    int year = 0; // 0: none
+    int firstWeekday = 0;
+    unsigned enabledKinds = 0;
+    unsigned kinds = 0; // the kinds with sections
+    std::array<std::vector<TDaySection>, kRuleKindCount> sections;
+    std::array<std::uint64_t, 6> busyDays{}; // bit i: day index i of the year
+    [[nodiscard]] bool Busy(int dayIndex) const noexcept
+    {
+      return ((busyDays[static_cast<std::size_t>(dayIndex) / 64] >> (dayIndex % 64)) & 1u) != 0;
+    }
+  };
+  /// Lists into `sections` the sections of the enabled kinds that list anything
+  /// for day `dayIndex` of the thread's year table (every day of it when
+  /// `dayIndex` is negative), or every section when `candidates` is false; the
+  /// result is the mask of kinds listed.
+  unsigned ListSections(unsigned enabledKinds, bool candidates, int dayIndex,
+                        std::array<std::vector<TDaySection>, kRuleKindCount>& sections);
+  void MakeYearPlan(int year, int firstWeekday, unsigned enabledKinds);
   /// Makes the movable rules of a loaded set for the displayed year.
   void ReloadMovable(TDateSetInfo& set) const;
   void Emit(const TEmit& e, const TSetEntry* entry, std::vector<TEventRecord>& out) const;
@@ -142,6 +172,8 @@ private:
   TDatesMessageSink m_messages;
   const IPluginDates* m_plugins = nullptr;
   std::array<TUnicodeStringDateSetInfoMap, 3> m_catalogues; // common, personal, extended
+  bool m_inRun = false;
+  TYearPlan m_plan; // of the running run only
 };
 
 } // namespace orv

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 
 namespace orv {
 
@@ -22,6 +24,39 @@ void ReadHeader(TDateSetInfo& set)
   // by comparing addresses.
   set.country = InternedText(set.ini->ReadString(info, u"Country"));
   set.countryList = InternedList(set.country);
+}
+
+/// The size and modification time of the file at `path` now; size -1 when it
+/// cannot be read.
+TDateSetInfo::TFileStamp StampOf(const QString& path)
+{
+  namespace fs = std::filesystem;
+  TDateSetInfo::TFileStamp stamp;
+  std::error_code error;
+  const fs::path file(path.toStdU16String());
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (error)
+    return stamp;
+  const fs::file_time_type modified = fs::last_write_time(file, error);
+  if (error)
+    return stamp;
+  stamp.size = static_cast<std::int64_t>(size);
+  stamp.modified = std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count();
+  stamp.readAt = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                     fs::file_time_type::clock::now().time_since_epoch())
+                     .count();
+  return stamp;
+}
+
+/// Whether a file read with stamp `read` still is as it was read. The file
+/// system's clock is coarse: a file written shortly before (or while) it was read
+/// can be written again without a new time, so only a file that was settled well
+/// before it was read counts as unchanged.
+bool Unchanged(const TDateSetInfo::TFileStamp& read, const TDateSetInfo::TFileStamp& now)
+{
+  constexpr std::int64_t kSettled = std::int64_t{2'000'000'000}; // 2 s in nanoseconds
+  return read.size >= 0 && now.size == read.size && now.modified == read.modified &&
+         read.modified < read.readAt - kSettled;
 }
 
 } // namespace
@@ -78,6 +113,26 @@ void TDates::Rescan(bool fromSettings, bool unloadFirst)
         set.selected = m_source.isSelected && m_source.isSelected(type, fileName);
       else
         set.selected = old != previous.end() && old->second.selected;
+
+      // The same file, unchanged since it was read: kept as it is (made for the
+      // displayed year, or unloaded when no longer selected) instead of read and
+      // parsed again. A set to be loaded that was not loaded is read.
+      if (old != previous.end() && old->second.type == type &&
+          (!set.selected || (old->second.IsLoaded() && old->second.rulesYear != 0)) &&
+          Unchanged(old->second.fileStamp, StampOf(set.path))) {
+        TDateSetInfo& kept = old->second;
+        if (kept.name.isEmpty() || HasSetNamed(type, kept.name))
+          continue; // as LoadSet decides for a file read again
+        kept.selected = set.selected;
+        if (kept.selected)
+          ReloadMovable(kept);
+        else
+          UnloadSet(kept);
+        auto node = previous.extract(old);
+        node.key() = kept.name;
+        catalogue.insert(std::move(node));
+        continue;
+      }
 
       if (!LoadSet(type, set, true))
         continue;
@@ -153,6 +208,7 @@ void TDates::ReloadMovable(TDateSetInfo& set) const
 bool TDates::LoadSet(TSetType type, TDateSetInfo& set, bool checkName)
 {
   if (!set.ini) {
+    set.fileStamp = StampOf(set.path); // before reading: a change while reading is seen later
     auto opened = OpenSetFile(set.path);
     if (!opened) {
       Report(TDatesMessageCode::CannotAccessFile, set.path);

@@ -262,32 +262,11 @@ void TDates::RuleScan(const TDateSetInfo& set, const TSlotIndex& slot, int kind,
   visitAll(TRuleStep::Celebration, slot.celebration.size());
 }
 
-void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
+unsigned TDates::ListSections(unsigned enabledKinds, bool candidates, int dayIndex,
+                              std::array<std::vector<TDaySection>, kRuleKindCount>& sections)
 {
-  const TEngineSettings& s = m_settings;
   TYearContexts& year = ThreadYear();
-  // Whole days of years 1..9999 take their records from the sections' candidate
-  // lists of the year; any other serial walks every record.
-  const TDateContext* known = year.Find(date, s.firstWeekday);
-  const TDateContext c = known ? *known : MakeDateContext(date, s.firstWeekday);
-  const std::size_t first = out.size();
-
-  // The kinds evaluated, as a mask: the plug-in kind always is.
-  const unsigned enabledKinds =
-      static_cast<unsigned>((s.list | s.format | s.marker).to_ulong()) | 1u << ekPlugin;
-  const auto enabled = [enabledKinds](int kind) { return ((enabledKinds >> kind) & 1u) != 0; };
-
-  // The sections that list anything for the date, by kind, in catalogue order,
-  // found in one walk over each catalogue. Most sections have nothing on most
-  // days, and this walk is done for every day: it stays small.
-  struct TDaySection {
-    const TDateSetInfo* set;
-    const TSlotIndex* slot;
-    const TDayCandidates* candidates; // null: every record and key form is tested
-  };
-  thread_local std::array<std::vector<TDaySection>, kRuleKindCount> sections;
-  unsigned listedKinds = 0; // the kinds whose entry of `sections` holds this date's
-  const int dayIndex = known ? known->dayOfYear - 1 : 0;
+  unsigned listedKinds = 0;
   struct TTypeSlots {
     TSetType type;
     int firstKind;
@@ -315,18 +294,92 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
           continue;
         // Whole days of years 1..9999 take their records from the section's
         // candidate lists of the year; any other serial walks every record.
-        const TDayCandidates* candidates = known ? &slot.CandidatesOf(year) : nullptr;
-        if (candidates && candidates->All(dayIndex).empty())
+        const TDayCandidates* listed = candidates ? &slot.CandidatesOf(year) : nullptr;
+        if (listed && (dayIndex < 0 ? listed->Empty() : listed->All(dayIndex).empty()))
           continue;
         const int kind = firstKind + slotNumber;
-        auto& listed = sections[static_cast<std::size_t>(kind)];
+        auto& forKind = sections[static_cast<std::size_t>(kind)];
         if (((listedKinds >> kind) & 1u) == 0) {
-          listed.clear();
+          forKind.clear();
           listedKinds |= 1u << kind;
         }
-        listed.push_back({&set, &slot, candidates});
+        forKind.push_back({&set, &slot, listed});
       }
     }
+  }
+  return listedKinds;
+}
+
+void TDates::MakeYearPlan(int year, int firstWeekday, unsigned enabledKinds)
+{
+  // The thread's year table holds `year` already: the date being evaluated is in it.
+  m_plan.year = year;
+  m_plan.firstWeekday = firstWeekday;
+  m_plan.enabledKinds = enabledKinds;
+  m_plan.busyDays.fill(0);
+  m_plan.kinds = ListSections(enabledKinds, true, -1, m_plan.sections);
+  const int days = ThreadYear().DayCount();
+  for (int kind = 0; kind < kRuleKindCount; ++kind) {
+    if (((m_plan.kinds >> kind) & 1u) == 0)
+      continue;
+    for (const TDaySection& section : m_plan.sections[static_cast<std::size_t>(kind)])
+      for (int day = 0; day < days; ++day)
+        if (!section.candidates->All(day).empty())
+          m_plan.busyDays[static_cast<std::size_t>(day) / 64] |= std::uint64_t{1} << (day % 64);
+  }
+}
+
+void TDates::BeginRun()
+{
+  m_inRun = true;
+  m_plan.year = 0;
+}
+
+void TDates::EndRun()
+{
+  m_inRun = false;
+  m_plan.year = 0;
+}
+
+void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
+{
+  const TEngineSettings& s = m_settings;
+  TYearContexts& year = ThreadYear();
+  // Whole days of years 1..9999 take their records from the sections' candidate
+  // lists of the year; any other serial walks every record.
+  const TDateContext* known = year.Find(date, s.firstWeekday);
+  const std::size_t first = out.size();
+
+  // The kinds evaluated, as a mask: the plug-in kind always is.
+  const unsigned enabledKinds =
+      static_cast<unsigned>((s.list | s.format | s.marker).to_ulong()) | 1u << ekPlugin;
+
+  // Most days of a run: no section lists anything, it is not today and there are
+  // no plug-ins; only weekend moves can give an occurrence (never a merged one).
+  if (m_inRun && known && m_plan.year == known->year && m_plan.firstWeekday == s.firstWeekday &&
+      m_plan.enabledKinds == enabledKinds && !m_plan.Busy(known->dayOfYear - 1) && date != s.today &&
+      !m_plugins) {
+    if (!s.weekendMoves.empty())
+      MoveOccurrences(date, s.weekendMoves, s.texts, out);
+    return;
+  }
+  const TDateContext c = known ? *known : MakeDateContext(date, s.firstWeekday);
+  const auto enabled = [enabledKinds](int kind) { return ((enabledKinds >> kind) & 1u) != 0; };
+
+  // The sections that list anything for the date, by kind, in catalogue order.
+  // In a run, from the year's plan: a day on which no section lists anything is
+  // known from one bit. Else found in one walk over each catalogue.
+  thread_local std::array<std::vector<TDaySection>, kRuleKindCount> walked;
+  const std::array<std::vector<TDaySection>, kRuleKindCount>* sections = &walked;
+  unsigned listedKinds = 0; // the kinds whose entry of `sections` holds this date's
+  const int dayIndex = known ? known->dayOfYear - 1 : 0;
+  if (m_inRun && known) {
+    if (m_plan.year != c.year || m_plan.firstWeekday != s.firstWeekday || m_plan.enabledKinds != enabledKinds)
+      MakeYearPlan(c.year, s.firstWeekday, enabledKinds);
+    sections = &m_plan.sections;
+    listedKinds = m_plan.Busy(dayIndex) ? m_plan.kinds : 0;
+  } else {
+    listedKinds = ListSections(enabledKinds, known != nullptr, dayIndex, walked);
   }
   const bool anySection = listedKinds != 0;
 
@@ -346,7 +399,7 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
       if (!enabled(kind))
         continue;
       const std::vector<TDaySection>& listed =
-          ((listedKinds >> kind) & 1u) != 0 ? sections[static_cast<std::size_t>(kind)] : none;
+          ((listedKinds >> kind) & 1u) != 0 ? (*sections)[static_cast<std::size_t>(kind)] : none;
       switch (kind) {
       case ekCurrentDate:
         if (date == s.today) {
@@ -363,12 +416,15 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
       case ekExtended: {
         const bool merge = *KindInfo(kind).setType == TSetType::Common;
         for (const TDaySection& section : listed)
-          RuleScan(*section.set, *section.slot, kind, c, first, out, merge ? &merges : nullptr,
-                   section.candidates);
+          if (!section.candidates || !section.candidates->All(dayIndex).empty())
+            RuleScan(*section.set, *section.slot, kind, c, first, out, merge ? &merges : nullptr,
+                     section.candidates);
         break;
       }
       case ekNote:
         for (const TDaySection& section : listed) {
+          if (section.candidates && section.candidates->All(dayIndex).empty())
+            continue;
           const TDateSetInfo& set = *section.set;
           const TSlotIndex* slot = section.slot;
           const TEmit plain{set, ekNote, date, first, false};

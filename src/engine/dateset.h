@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -41,6 +42,14 @@ struct TDateSetInfo {
   /// The movable keys of every section as read (sections in slot order, keys in
   /// file order): all a new displayed year needs to make the movable rules again.
   std::vector<TMovableKey> movableKeys;
+  /// The file as it was when last read: its size and modification time, and when
+  /// it was read (nanoseconds of the file clock). A rescan keeps a set whose file
+  /// is unchanged instead of reading it again; size -1: not read.
+  struct TFileStamp {
+    std::int64_t size = -1;
+    std::int64_t modified = 0;
+    std::int64_t readAt = 0;
+  } fileStamp;
 
   [[nodiscard]] bool IsLoaded() const noexcept { return ini.has_value(); }
 };

@@ -65,6 +65,8 @@ public:
 
   /// The year listed; 0 when none is.
   [[nodiscard]] int Year() const noexcept { return m_year; }
+  /// No day of the year listed has a candidate.
+  [[nodiscard]] bool Empty() const noexcept { return m_codes.empty(); }
 
   // The candidates of day `index` of the year (0 = 1 January), in four parts in
   // the order of evaluation: the day's own key ("dd.mm", or "dd.mm.yyyy" for

@@ -32,12 +32,36 @@ public:
   /// Called at the start of every computation.
   virtual void SetToday(TDateTime today) = 0;
 
+  /// Bracket a run of EventsOfDate calls during which nothing changes the sets,
+  /// their selection or the settings (a computation of the events container, a
+  /// year of a listing): between them the evaluator may keep what it found out
+  /// about a year, such as the days on which no section lists anything. Runs do
+  /// not nest; TEvaluationRun pairs the calls.
+  virtual void BeginRun() {}
+  virtual void EndRun() {}
+
 protected:
   IDayEvaluator() = default;
   IDayEvaluator(const IDayEvaluator&) = default;
   IDayEvaluator& operator=(const IDayEvaluator&) = default;
   IDayEvaluator(IDayEvaluator&&) = default;
   IDayEvaluator& operator=(IDayEvaluator&&) = default;
+};
+
+/// A run of evaluations (see IDayEvaluator::BeginRun) for the life of the object.
+class TEvaluationRun {
+public:
+  explicit TEvaluationRun(IDayEvaluator& evaluator)
+      : m_evaluator(evaluator)
+  {
+    m_evaluator.BeginRun();
+  }
+  ~TEvaluationRun() { m_evaluator.EndRun(); }
+  TEvaluationRun(const TEvaluationRun&) = delete;
+  TEvaluationRun& operator=(const TEvaluationRun&) = delete;
+
+private:
+  IDayEvaluator& m_evaluator;
 };
 
 } // namespace orv

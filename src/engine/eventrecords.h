@@ -2,7 +2,9 @@
 
 // The records into which parameterised rule keys are parsed once, when a set is
 // loaded, and the occurrence record that evaluation produces. Records are plain
-// values: they own their key strings and carry no behaviour.
+// values: they own their key strings and carry no behaviour. Rule records compare
+// equal when every field does, so a set made for a year in steps can be checked
+// against one read whole for it.
 
 #include "engine/calendarmath.h"
 
@@ -18,21 +20,25 @@
 
 namespace orv {
 
-struct TKzlFont;    // a scheme element's look; defined with the cell appearance
+struct TKzlFont;     // a scheme element's look; defined with the cell appearance
 struct TDateSetInfo; // one date-set file of the catalogue
 
 /// The part every rule record begins with.
 struct TGenericEventInfo {
-  int kind = 0;  // [1, 6]
-  QString key;   // the complete key exactly as written in the file
+  int kind = 0; // [1, 6]
+  QString key;  // the complete key exactly as written in the file
+
+  friend bool operator==(const TGenericEventInfo&, const TGenericEventInfo&) = default;
 };
 
 /// A weekday of a month ("WDM").
 struct TWDMDateInfo : TGenericEventInfo {
-  int weekday = 1;         // [1, 7] ISO
-  int order = 1;           // 1..5 from the start, -1..-5 from the end
-  int month = 0;           // [1, 12], 0 = every month
+  int weekday = 1; // [1, 7] ISO
+  int order = 1;   // 1..5 from the start, -1..-5 from the end
+  int month = 0;   // [1, 12], 0 = every month
   bool fullWeeksOnly = false;
+
+  friend bool operator==(const TWDMDateInfo&, const TWDMDateInfo&) = default;
 };
 
 /// An event repeating every N days, weeks, months or years ("CD", "CD.WDM").
@@ -46,6 +52,8 @@ struct TRecurringDateInfo : TGenericEventInfo {
   std::uint8_t weekdayMask = 0;       // bit (w - 1) = ISO weekday w; with unit 1
   bool hasEnd = true;
   TDateTime end = 0;
+
+  friend bool operator==(const TRecurringDateInfo&, const TRecurringDateInfo&) = default;
 };
 
 /// Display flags of periodical events.
@@ -58,22 +66,26 @@ enum TPeriodicalFlags : std::uint16_t {
 
 /// An event lasting several days, once, yearly or monthly ("PED").
 struct TPeriodicalDateInfo : TGenericEventInfo {
-  int repeat = 0;            // 0 once, 1 yearly, 2 monthly
-  int durationKind = 0;      // 0 number of days, 1 up to an end date, 2 up to the end of the month
-  std::uint16_t flags = 0;   // TPeriodicalFlags
-  int duration = 0;          // days, with durationKind 0
+  int repeat = 0;          // 0 once, 1 yearly, 2 monthly
+  int durationKind = 0;    // 0 number of days, 1 up to an end date, 2 up to the end of the month
+  std::uint16_t flags = 0; // TPeriodicalFlags
+  int duration = 0;        // days, with durationKind 0
   int startDay = 0, startMonth = 0, startYear = 0; // absolute values
   int endDay = 0, endMonth = 0, endYear = 0;       // absolute values; 0 when absent
+
+  friend bool operator==(const TPeriodicalDateInfo&, const TPeriodicalDateInfo&) = default;
 };
 
 /// A fixed or Easter-relative date that moves off certain weekdays ("MDS").
 struct TMovableSingleDateInfo : TGenericEventInfo {
-  TDateTime base = 0;  // instantiated for one year at load time
+  TDateTime base = 0;     // instantiated for one year at load time
   int conditionFirst = 1; // [1, 7]; the range wraps past Sunday when last < first
   int conditionLast = 1;  // [1, 7]
   int target = 1;         // [1, 7]
   int direction = 0;      // 0 previous, 1 next
   bool onlyWhenMoved = false;
+
+  friend bool operator==(const TMovableSingleDateInfo&, const TMovableSingleDateInfo&) = default;
 };
 
 /// "MDD": a second condition and target after the first.
@@ -82,6 +94,8 @@ struct TMovableDoubleDateInfo : TMovableSingleDateInfo {
   int conditionLast2 = 1;
   int target2 = 1;
   int direction2 = 0;
+
+  friend bool operator==(const TMovableDoubleDateInfo&, const TMovableDoubleDateInfo&) = default;
 };
 
 /// A date that moves to a weekday of a month when it falls on a given weekday order
@@ -93,20 +107,26 @@ struct TMovableRelativeDateInfo : TGenericEventInfo {
   int targetOrder = 1;             // signed
   int targetMonth = 1;             // [1, 12]
   int targetYear = 1;
+
+  friend bool operator==(const TMovableRelativeDateInfo&, const TMovableRelativeDateInfo&) = default;
 };
 
 /// An anniversary counted from its first year ("PDC").
 struct TCelebrationDateInfo : TGenericEventInfo {
-  TDateTime date = 0;   // the first occurrence, year included
-  int format = 0;       // absolute value of the stored number; 0 = default format
+  TDateTime date = 0; // the first occurrence, year included
+  int format = 0;     // absolute value of the stored number; 0 = default format
+
+  friend bool operator==(const TCelebrationDateInfo&, const TCelebrationDateInfo&) = default;
 };
 
 /// One occurrence of a periodical rule covering a date.
 struct TPeriodicalEventParams {
   TDateTime start = 0;
-  int currentDay = 1;   // 1 = first day
+  int currentDay = 1; // 1 = first day
   int totalDays = 0;
   std::uint16_t flags = 0;
+
+  friend bool operator==(const TPeriodicalEventParams&, const TPeriodicalEventParams&) = default;
 };
 
 /// The sets an occurrence comes from, in the manner of a vector: one for rule
@@ -206,12 +226,12 @@ enum TEventModeBits : std::uint8_t { emList = 1, emCalendar = 2 };
 
 /// One occurrence of an event on a date.
 struct TEventRecord {
-  QString text;                              // display text, formats applied
-  QString key;                               // empty for today, weekend moves and plug-in entries
-  std::uint16_t dayType = 0;                 // the flag of its kind
-  TEventSources sources;                     // not owned
-  QStringList countries;                     // "Country" of the common sets carrying the same text
-  std::uint8_t mode = emList | emCalendar;   // TEventModeBits
+  QString text;                                 // display text, formats applied
+  QString key;                                  // empty for today, weekend moves and plug-in entries
+  std::uint16_t dayType = 0;                    // the flag of its kind
+  TEventSources sources;                        // not owned
+  QStringList countries;                        // "Country" of the common sets carrying the same text
+  std::uint8_t mode = emList | emCalendar;      // TEventModeBits
   std::shared_ptr<const TKzlFont> listLook;     // plug-in occurrences only
   std::shared_ptr<const TKzlFont> calendarLook; // plug-in occurrences only
 };
@@ -226,15 +246,14 @@ struct TSetRules {
   std::vector<TMovableRelativeDateInfo> movableRelative;
   std::vector<TCelebrationDateInfo> celebration;
 
-  void Clear()
-  {
-    *this = TSetRules{};
-  }
+  void Clear() { *this = TSetRules{}; }
   [[nodiscard]] std::size_t Size() const noexcept
   {
     return weekdayOfMonth.size() + recurring.size() + periodical.size() + movableSingle.size() +
            movableDouble.size() + movableRelative.size() + celebration.size();
   }
+
+  friend bool operator==(const TSetRules&, const TSetRules&) = default;
 };
 
 } // namespace orv

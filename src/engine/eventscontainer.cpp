@@ -151,6 +151,8 @@ int TEventsContainer::Run(TDateTime today)
   const auto start = std::chrono::steady_clock::now();
   const auto progressDelay = std::chrono::milliseconds(m_progressDelay.load());
   m_dates->SetToday(today);
+  // Nothing changes the sets while busy: the evaluator may keep what it finds per year.
+  const TEvaluationRun run(*m_dates);
 
   int total = 0;
   for (const TDateRange& range : m_ranges)

@@ -25,35 +25,39 @@ inline constexpr char16_t kCelebrationFormatsSection[] = u"CelebrationFormats";
 struct TCelebrationFormat_ {
   int number = 0; // positive
   QString format;
+
+  friend bool operator==(const TCelebrationFormat_&, const TCelebrationFormat_&) = default;
 };
 
 /// A list of celebration formats in file order: a set's own (local) or the global ones.
 struct TCelebrationFormats {
   bool local = false;
   std::vector<TCelebrationFormat_> formats;
+
+  friend bool operator==(const TCelebrationFormats&, const TCelebrationFormats&) = default;
 };
 
 /// Why the loader (or the linter, which is stricter) passed over a line.
 enum class TSetProblemCode {
-  UnknownForm,     // unknown tag, or a key of no known form
-  FieldCount,      // a field count the form does not accept
-  NotInteger,      // a numeric field that is not a decimal integer
-  OutOfRange,      // a value outside its range
-  NoSuchDate,      // a day, month and year that do not form a date
-  EndBeforeStart,  // a recurring rule that ends before it starts
-  EmptyText,       // the value holds no event text
-  NeverMatches,    // a key-only key the engine can never build (no leading zero, 31.04, ...)
-  DuplicateKey,    // a later entry with a key already used in the section
-  SectionNotRead,  // a rule section the set's type does not read
-  UnknownSection,  // a section of no known name (kept by the editor, not read)
-  NotAnEntry,      // a line that is neither a section, an entry nor a comment
-  BadFormat,       // a celebration format entry that is skipped
-  MissingName,     // the header has no "Name"
-  Suspicious,      // loaded, but probably not what the author meant
+  UnknownForm,    // unknown tag, or a key of no known form
+  FieldCount,     // a field count the form does not accept
+  NotInteger,     // a numeric field that is not a decimal integer
+  OutOfRange,     // a value outside its range
+  NoSuchDate,     // a day, month and year that do not form a date
+  EndBeforeStart, // a recurring rule that ends before it starts
+  EmptyText,      // the value holds no event text
+  NeverMatches,   // a key-only key the engine can never build (no leading zero, 31.04, ...)
+  DuplicateKey,   // a later entry with a key already used in the section
+  SectionNotRead, // a rule section the set's type does not read
+  UnknownSection, // a section of no known name (kept by the editor, not read)
+  NotAnEntry,     // a line that is neither a section, an entry nor a comment
+  BadFormat,      // a celebration format entry that is skipped
+  MissingName,    // the header has no "Name"
+  Suspicious,     // loaded, but probably not what the author meant
 };
 
 struct TSetProblem {
-  int line = 0;        // 1-based line in the file; 0 when unknown
+  int line = 0; // 1-based line in the file; 0 when unknown
   QString section;
   QString key;
   TSetProblemCode code = TSetProblemCode::UnknownForm;
@@ -94,6 +98,8 @@ struct TMovableKey {
   // Relative form: the base day and month, the weekday and order it must have, and
   // the years between the base and the target.
   int baseDay = 0, baseMonth = 0, conditionWeekday = 0, conditionOrder = 0, shift = 0;
+
+  friend bool operator==(const TMovableKey&, const TMovableKey&) = default;
 };
 
 /// Appends the records of `key` for `displayedYear` to the movable vectors of
@@ -145,6 +151,7 @@ struct TNewSetHeader {
 [[nodiscard]] QByteArray NewSetFileBytes(TSetType type, const TNewSetHeader& header);
 
 /// Writes a new set file atomically; false (with the reason in `error`) on failure.
-bool WriteNewSetFile(const QString& path, TSetType type, const TNewSetHeader& header, QString* error = nullptr);
+bool WriteNewSetFile(const QString& path, TSetType type, const TNewSetHeader& header,
+                     QString* error = nullptr);
 
 } // namespace orv

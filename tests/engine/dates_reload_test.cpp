@@ -5,6 +5,7 @@
 // years from 1 to 9999.
 
 #include "engine/dates.h"
+#include "engine/samerules.h"
 #include "support/testfiles.h"
 
 #include <gtest/gtest.h>
@@ -19,54 +20,10 @@ std::unique_ptr<TDates> LoadedDates(const QString& folder, int year)
   TEngineSettings settings;
   settings.displayedYear = year;
   settings.today = EncodeDate(std::clamp(year, 1, 9999), 6, 15);
-  auto dates = std::make_unique<TDates>(settings,
-                                        TCatalogueSource{folder, [](TSetType, const QString&) { return true; }});
+  auto dates = std::make_unique<TDates>(
+      settings, TCatalogueSource{folder, [](TSetType, const QString&) { return true; }});
   dates->Rescan(true, false);
   return dates;
-}
-
-void ExpectSameMovable(const TMovableSingleDateInfo& a, const TMovableSingleDateInfo& b)
-{
-  EXPECT_EQ(a.kind, b.kind);
-  EXPECT_EQ(a.key, b.key);
-  EXPECT_EQ(a.base, b.base) << a.key.toStdString();
-  EXPECT_EQ(a.conditionFirst, b.conditionFirst);
-  EXPECT_EQ(a.conditionLast, b.conditionLast);
-  EXPECT_EQ(a.target, b.target);
-  EXPECT_EQ(a.direction, b.direction);
-  EXPECT_EQ(a.onlyWhenMoved, b.onlyWhenMoved);
-}
-
-void ExpectSameRules(const TSetRules& a, const TSetRules& b)
-{
-  EXPECT_EQ(a.weekdayOfMonth.size(), b.weekdayOfMonth.size());
-  EXPECT_EQ(a.recurring.size(), b.recurring.size());
-  EXPECT_EQ(a.periodical.size(), b.periodical.size());
-  EXPECT_EQ(a.celebration.size(), b.celebration.size());
-  ASSERT_EQ(a.movableSingle.size(), b.movableSingle.size());
-  for (std::size_t i = 0; i < a.movableSingle.size(); ++i)
-    ExpectSameMovable(a.movableSingle[i], b.movableSingle[i]);
-  ASSERT_EQ(a.movableDouble.size(), b.movableDouble.size());
-  for (std::size_t i = 0; i < a.movableDouble.size(); ++i) {
-    const TMovableDoubleDateInfo &x = a.movableDouble[i], &y = b.movableDouble[i];
-    ExpectSameMovable(x, y);
-    EXPECT_EQ(x.conditionFirst2, y.conditionFirst2);
-    EXPECT_EQ(x.conditionLast2, y.conditionLast2);
-    EXPECT_EQ(x.target2, y.target2);
-    EXPECT_EQ(x.direction2, y.direction2);
-  }
-  ASSERT_EQ(a.movableRelative.size(), b.movableRelative.size());
-  for (std::size_t i = 0; i < a.movableRelative.size(); ++i) {
-    const TMovableRelativeDateInfo &x = a.movableRelative[i], &y = b.movableRelative[i];
-    EXPECT_EQ(x.kind, y.kind);
-    EXPECT_EQ(x.key, y.key);
-    EXPECT_EQ(x.base, y.base) << x.key.toStdString();
-    EXPECT_EQ(x.baseMeetsCondition, y.baseMeetsCondition);
-    EXPECT_EQ(x.targetWeekday, y.targetWeekday);
-    EXPECT_EQ(x.targetOrder, y.targetOrder);
-    EXPECT_EQ(x.targetMonth, y.targetMonth);
-    EXPECT_EQ(x.targetYear, y.targetYear);
-  }
 }
 
 void ExpectSameSlots(const TSlotIndex& a, const TSlotIndex& b)
@@ -105,7 +62,9 @@ void ExpectSameCatalogues(const TDates& reloaded, const TDates& fresh)
       SCOPED_TRACE(i->first.toStdString());
       ASSERT_EQ(i->first, j->first);
       ASSERT_EQ(i->second.IsLoaded(), j->second.IsLoaded());
-      ExpectSameRules(i->second.rules, j->second.rules);
+      test::ExpectSameRules(i->second.rules, j->second.rules);
+      EXPECT_EQ(i->second.movableKeys, j->second.movableKeys);
+      EXPECT_EQ(i->second.formats, j->second.formats);
       for (std::size_t slot = 0; slot < 3; ++slot)
         ExpectSameSlots(i->second.index[slot], j->second.index[slot]);
     }
@@ -134,8 +93,8 @@ TEST(DatesReload, ShippedSetsReloadedForAnotherYearEqualAFreshLoad)
 {
   // Loaded once, then reloaded through a sweep of years, forwards and back.
   auto reloaded = LoadedDates(kShippedFolder, 2025);
-  std::vector<int> years{1, 2, 3, 4, 100, 1582, 1583, 1900, 1999, 2000, 2024, 2025, 2026, 2100, 4000, 9997, 9998,
-                         9999};
+  std::vector<int> years{1,    2,    3,    4,    100,  1582, 1583, 1900, 1999,
+                         2000, 2024, 2025, 2026, 2100, 4000, 9997, 9998, 9999};
   for (int year = 5; year < 9999; year += 433)
     years.push_back(year);
   years.push_back(2025);
@@ -198,7 +157,8 @@ TEST(DatesReload, EdgeCasesOfMovableKeys)
   ASSERT_FALSE(edge.movableSingle.empty());
   ASSERT_FALSE(edge.movableDouble.empty());
   ASSERT_FALSE(edge.movableRelative.empty());
-  for (int year : {1, 2, 4, 1700, 1900, 2000, 2015, 2016, 2017, 2023, 2024, 2100, 2400, 9996, 9998, 9999, 2016}) {
+  for (int year :
+       {1, 2, 4, 1700, 1900, 2000, 2015, 2016, 2017, 2023, 2024, 2100, 2400, 9996, 9998, 9999, 2016}) {
     SCOPED_TRACE(year);
     reloaded->Settings().displayedYear = year;
     reloaded->Settings().today = EncodeDate(year, 6, 15);
@@ -217,7 +177,8 @@ TEST(DatesReload, AReloadOfTheSameYearChangesNothingAndASetSelectedLaterIsLoaded
   TEngineSettings settings;
   settings.displayedYear = 2022; // 1 January 2022 is a Saturday
   bool selected = false;
-  TDates dates(settings, TCatalogueSource{folder.Folder(), [&](TSetType, const QString&) { return selected; }});
+  TDates dates(settings,
+               TCatalogueSource{folder.Folder(), [&](TSetType, const QString&) { return selected; }});
   dates.Rescan(true, false);
   TDateSetInfo& set = dates.Catalogue(TSetType::Common).at("A");
   ASSERT_FALSE(set.IsLoaded());

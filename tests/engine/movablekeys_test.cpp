@@ -1,3 +1,4 @@
+#include "engine/samerules.h"
 #include "engine/setfile.h"
 
 #include <gtest/gtest.h>
@@ -25,36 +26,6 @@ MDR.XYZ.01.01.1.1.1.1.1.1=not WDM
 WDM.1.1.1.0=not movable
 )";
 
-void ExpectSameMovableRecords(const TSetRules& a, const TSetRules& b, int year)
-{
-  ASSERT_EQ(a.movableSingle.size(), b.movableSingle.size()) << year;
-  for (std::size_t i = 0; i < a.movableSingle.size(); ++i) {
-    const auto &x = a.movableSingle[i], &y = b.movableSingle[i];
-    EXPECT_EQ(x.key, y.key);
-    EXPECT_EQ(x.base, y.base) << year << " " << x.key.toStdString();
-    EXPECT_EQ(std::tie(x.kind, x.conditionFirst, x.conditionLast, x.target, x.direction, x.onlyWhenMoved),
-              std::tie(y.kind, y.conditionFirst, y.conditionLast, y.target, y.direction, y.onlyWhenMoved));
-  }
-  ASSERT_EQ(a.movableDouble.size(), b.movableDouble.size()) << year;
-  for (std::size_t i = 0; i < a.movableDouble.size(); ++i) {
-    const auto &x = a.movableDouble[i], &y = b.movableDouble[i];
-    EXPECT_EQ(x.key, y.key);
-    EXPECT_EQ(x.base, y.base) << year << " " << x.key.toStdString();
-    EXPECT_EQ(std::tie(x.conditionFirst, x.conditionLast, x.target, x.direction, x.conditionFirst2,
-                       x.conditionLast2, x.target2, x.direction2, x.onlyWhenMoved),
-              std::tie(y.conditionFirst, y.conditionLast, y.target, y.direction, y.conditionFirst2,
-                       y.conditionLast2, y.target2, y.direction2, y.onlyWhenMoved));
-  }
-  ASSERT_EQ(a.movableRelative.size(), b.movableRelative.size()) << year;
-  for (std::size_t i = 0; i < a.movableRelative.size(); ++i) {
-    const auto &x = a.movableRelative[i], &y = b.movableRelative[i];
-    EXPECT_EQ(x.key, y.key);
-    EXPECT_EQ(x.base, y.base) << year << " " << x.key.toStdString();
-    EXPECT_EQ(std::tie(x.baseMeetsCondition, x.targetWeekday, x.targetOrder, x.targetMonth, x.targetYear),
-              std::tie(y.baseMeetsCondition, y.targetWeekday, y.targetOrder, y.targetMonth, y.targetYear));
-  }
-}
-
 // A new displayed year makes the movable records from the keys read once; they
 // must be the records that reading the section for that year gives, in order.
 TEST(MovableKeys, RecordsForAnotherYearEqualThoseOfReadingTheSectionForIt)
@@ -71,7 +42,10 @@ TEST(MovableKeys, RecordsForAnotherYearEqualThoseOfReadingTheSectionForIt)
     TSetRules made;
     for (const TMovableKey& key : keys)
       MakeMovableRecords(key, year, made);
-    ExpectSameMovableRecords(made, read, year);
+    SCOPED_TRACE(year);
+    EXPECT_TRUE(test::SameRecords("movable single", made.movableSingle, read.movableSingle));
+    EXPECT_TRUE(test::SameRecords("movable double", made.movableDouble, read.movableDouble));
+    EXPECT_TRUE(test::SameRecords("movable relative", made.movableRelative, read.movableRelative));
     EXPECT_GT(made.movableSingle.size() + made.movableDouble.size() + made.movableRelative.size(), 0u);
   }
 }
