@@ -176,17 +176,8 @@ int RunEvents(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     TSettingsEnvironment env = TSettingsEnvironment::CommandLine();
     env.today = today;
-<<<<<<< HEAD
-    env.messages = [&err, &language](const TSettingsMessage& m) { err << MessageText(&language, m) << "\n"; };
-    settings = std::make_unique<TSettings>(ProgramPath(QFileInfo(options->ini).absolutePath()), options->ini, env);
-    language.LoadLanguage(FindLanguageByFile(settings->Languages(), settings->Files().languageFileName));
-    engineSettings = EngineSettingsFrom(*settings, language);
-=======
-    env.messages = [&err](const TSettingsMessage& m) {
-      QString text = m.defaultText;
-      for (qsizetype i = 0; i < m.args.size(); ++i)
-        text.replace(QStringLiteral("%") + QString::number(i), m.args[i]);
-      err << text << "\n";
+    env.messages = [&err, &language](const TSettingsMessage& m) {
+      err << MessageText(language ? &*language : nullptr, m) << "\n";
     };
     settings =
         std::make_unique<TSettings>(ProgramPath(QFileInfo(options->ini).absolutePath()), options->ini, env);
@@ -194,7 +185,6 @@ int RunEvents(const QStringList& args, QTextStream& out, QTextStream& err)
       language.emplace();
     language->LoadLanguage(FindLanguageByFile(settings->Languages(), settings->Files().languageFileName));
     engineSettings = EngineSettingsFrom(*settings, *language);
->>>>>>> speed
   }
   engineSettings.today = today;
   engineSettings.displayedYear = YearOf(from);
@@ -212,7 +202,9 @@ int RunEvents(const QStringList& args, QTextStream& out, QTextStream& err)
       source.isSelected = [](TSetType, const QString&) { return true; };
     }
   }
-  TDates dates(engineSettings, source, [&err, &language](const TDatesMessage& m) { err << MessageText(&language, m) << "\n"; });
+  TDates dates(engineSettings, source, [&err, &language](const TDatesMessage& m) {
+    err << MessageText(language ? &*language : nullptr, m) << "\n";
+  });
   if (options->sets.isEmpty()) {
     dates.Rescan(true, false);
   } else {
