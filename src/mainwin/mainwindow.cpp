@@ -37,6 +37,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace orv {
 
 TfmMain::TfmMain(TMainEnvironment environment, QWidget* parent)
@@ -110,6 +112,11 @@ void TfmMain::CreateDialogs()
   m_fmMessage = new TfmMessage(this);
   m_fmInputBox = new TfmInputBox(this);
   m_fmProgress = new TfmProgress(this);
+  // Dialogs are windows of their own: they take the program font from this window
+  // only when asked to.
+  for (QWidget* dialog : std::initializer_list<QWidget*>{m_fmFind, m_fmGoToYear, m_fmSelectTo, m_fmMessage,
+                                                         m_fmInputBox, m_fmProgress})
+    dialog->setAttribute(Qt::WA_WindowPropagation);
 }
 
 void TfmMain::CreateSettings()
@@ -202,8 +209,13 @@ void TfmMain::SelectFirstRunSets()
   // Without a country the sets of no country are taken, and those are mostly
   // additional sets (seasons, observances).
   std::vector<TSetType> types{TSetType::Common};
-  if (country.isEmpty()) {
+  // The user is told only when a country's set was passed over for it.
+  const auto& common = m_dates->Catalogue(TSetType::Common);
+  const bool anyCountrySet = std::any_of(common.begin(), common.end(),
+                                         [](const auto& entry) { return !entry.second.country.trimmed().isEmpty(); });
+  if (country.isEmpty())
     types.push_back(TSetType::Extended);
+  if (country.isEmpty() && anyCountrySet) {
     m_settings->AddNotice(TSettingsMessage{QStringLiteral("Messages"),
                                            QString::number(kNoCountryMessage),
                                            DefaultText(u"Messages", QString::number(kNoCountryMessage)),
