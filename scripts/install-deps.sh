@@ -8,6 +8,9 @@ packages=(
   qt6-base-dev libxlsxwriter-dev
   googletest libgtest-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
+  # The format check calls this version by name: another release formats some
+  # constructs differently.
+  clang-format-14
 )
 
 missing=()
