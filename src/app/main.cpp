@@ -38,8 +38,9 @@ int main(int argc, char* argv[])
     // Whatever was built is gone again; the settings, if they were read, saved
     // themselves on the way. The language may not exist yet: the built-in one speaks.
     const orv::TLanguage builtIn;
-    orv::ShowMessageDialog(orv::MessageText(builtIn, orv::kFailureMessage, orv::DescribeException(std::current_exception())),
-                           orv::mbOk, orv::TMsgButton::Ok);
+    orv::ShowMessageDialog(
+        orv::MessageText(builtIn, orv::kFailureMessage, orv::DescribeException(std::current_exception())),
+        orv::mbOk, orv::TMsgButton::Ok);
     return 1;
   }
   orv::TfmMain& main = *window;

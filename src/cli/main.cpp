@@ -16,7 +16,8 @@ void PrintUsage(QTextStream& out)
          "  events [--sets FILE...] [--dir DIR] [--ini FILE] [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
          "         [--today YYYY-MM-DD] [--format text|tsv]\n"
          "                      list the events of every day of a period\n"
-         "  month --year Y [--month M] [--ini FILE] [--first-weekday 1-7] [--week-numbering 0|1|2] [--per-month]\n"
+         "  month --year Y [--month M] [--ini FILE] [--first-weekday 1-7] [--week-numbering 0|1|2] "
+         "[--per-month]\n"
          "                      print month blocks with week numbers; * marks weekend days\n"
          "  --version           print the version\n"
          "  --help              print this help\n";
@@ -35,7 +36,8 @@ int main(int argc, char* argv[])
     return orv::cli::kExitUsage;
   }
   const QString command = args.takeFirst();
-  if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
+  if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
+      command == QLatin1String("help")) {
     PrintUsage(out);
     return orv::cli::kExitOk;
   }

@@ -32,9 +32,9 @@ constexpr int DaysFromCivil(int y, int m, int d) noexcept
 {
   y -= m <= 2 ? 1 : 0;
   const int era = (y >= 0 ? y : y - 399) / 400;
-  const int yoe = y - era * 400;                                 // [0, 399]
+  const int yoe = y - era * 400;                                   // [0, 399]
   const int doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1; // [0, 365]
-  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;         // [0, 146096]
+  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;           // [0, 146096]
   return era * 146097 + doe - 719468;
 }
 constexpr TYmd CivilFromDays(int z) noexcept
@@ -54,7 +54,10 @@ inline constexpr int kUnixEpochSerial = 25569; // 1 January 1970
 
 /// The day part of a serial (times of day are dropped toward zero, as the
 /// serial's day part is defined).
-[[nodiscard]] constexpr int DayNumber(TDateTime date) noexcept { return static_cast<int>(date); }
+[[nodiscard]] constexpr int DayNumber(TDateTime date) noexcept
+{
+  return static_cast<int>(date);
+}
 
 [[nodiscard]] constexpr bool IsLeapYear(int year) noexcept
 {
@@ -70,7 +73,10 @@ inline constexpr int kUnixEpochSerial = 25569; // 1 January 1970
   return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
-[[nodiscard]] constexpr int DaysInYear(int year) noexcept { return IsLeapYear(year) ? 366 : 365; }
+[[nodiscard]] constexpr int DaysInYear(int year) noexcept
+{
+  return IsLeapYear(year) ? 366 : 365;
+}
 
 [[nodiscard]] constexpr bool IsValidDate(int year, int month, int day) noexcept
 {
@@ -103,9 +109,18 @@ inline constexpr int kUnixEpochSerial = 25569; // 1 January 1970
 {
   return detail::CivilFromDays(DayNumber(date) - detail::kUnixEpochSerial);
 }
-[[nodiscard]] constexpr int YearOf(TDateTime date) noexcept { return DecodeDate(date).year; }
-[[nodiscard]] constexpr int MonthOf(TDateTime date) noexcept { return DecodeDate(date).month; }
-[[nodiscard]] constexpr int DayOf(TDateTime date) noexcept { return DecodeDate(date).day; }
+[[nodiscard]] constexpr int YearOf(TDateTime date) noexcept
+{
+  return DecodeDate(date).year;
+}
+[[nodiscard]] constexpr int MonthOf(TDateTime date) noexcept
+{
+  return DecodeDate(date).month;
+}
+[[nodiscard]] constexpr int DayOf(TDateTime date) noexcept
+{
+  return DecodeDate(date).day;
+}
 
 /// ISO weekday: 1 = Monday .. 7 = Sunday.
 [[nodiscard]] constexpr int IsoWeekday(TDateTime date) noexcept
@@ -174,8 +189,7 @@ inline constexpr int kUnixEpochSerial = 25569; // 1 January 1970
     const int c = WeekPosition(EncodeDate(ymd.year, ymd.month, 1), firstWeekday);
     return c != 0 && b >= c ? 1 : 0;
   }
-  const int e =
-    WeekPosition(EncodeDate(ymd.year, ymd.month, DaysInMonth(ymd.year, ymd.month)), firstWeekday);
+  const int e = WeekPosition(EncodeDate(ymd.year, ymd.month, DaysInMonth(ymd.year, ymd.month)), firstWeekday);
   return e != 6 && e >= b ? -1 : 0;
 }
 
@@ -194,7 +208,10 @@ inline constexpr int kUnixEpochSerial = 25569; // 1 January 1970
 
 /// The serial whose Gregorian day and month are the Julian-calendar day and month
 /// of the given date.
-[[nodiscard]] constexpr TDateTime JulianDate(TDateTime date) noexcept { return date - JulianOffset(date); }
+[[nodiscard]] constexpr TDateTime JulianDate(TDateTime date) noexcept
+{
+  return date - JulianOffset(date);
+}
 
 /// Orthodox Easter Sunday (Gauss's rule on the Julian calendar) as a Gregorian date.
 [[nodiscard]] constexpr TDateTime OrthodoxEaster(int year) noexcept
@@ -224,7 +241,10 @@ inline constexpr int kUnixEpochSerial = 25569; // 1 January 1970
   return static_cast<int>(a > b ? a - b : b - a);
 }
 /// Whole weeks in |a - b|, truncated.
-[[nodiscard]] constexpr int WeeksBetween(TDateTime a, TDateTime b) noexcept { return DaysBetween(a, b) / 7; }
+[[nodiscard]] constexpr int WeeksBetween(TDateTime a, TDateTime b) noexcept
+{
+  return DaysBetween(a, b) / 7;
+}
 
 /// 30/360 day count from start to end, european or US method.
 [[nodiscard]] constexpr int Days360(TDateTime start, TDateTime end, bool european) noexcept
@@ -302,9 +322,12 @@ inline constexpr int kUnixEpochSerial = 25569; // 1 January 1970
   const int n = DaysInMonth(year, month) - (7 - p) % 7;
   const int e = n / 7 + (n % 7 != 0 ? 1 : 0);
   switch (method) {
-  case 1: return e;
-  case 2: return p != 0 ? e + 1 : e;
-  default: return 0;
+  case 1:
+    return e;
+  case 2:
+    return p != 0 ? e + 1 : e;
+  default:
+    return 0;
   }
 }
 

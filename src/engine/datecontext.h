@@ -12,24 +12,24 @@ namespace orv {
 
 struct TDateContext {
   TDateTime date = 0;
-  int serial = 0;         // DayNumber(date)
-  int year = 0;           // [1, 9999]
-  int month = 0;          // [1, 12]
-  int day = 0;            // [1, 31]
-  int weekday = 0;        // ISO [1, 7]
-  int dayOfYear = 0;      // [1, 366]
-  int daysInYear = 0;     // 365 or 366
-  int daysInPrevYear = 0; // of year - 1 (year 0 counts as a leap year, as IsLeapYear says)
-  int daysInMonth = 0;    // [28, 31]
+  int serial = 0;          // DayNumber(date)
+  int year = 0;            // [1, 9999]
+  int month = 0;           // [1, 12]
+  int day = 0;             // [1, 31]
+  int weekday = 0;         // ISO [1, 7]
+  int dayOfYear = 0;       // [1, 366]
+  int daysInYear = 0;      // 365 or 366
+  int daysInPrevYear = 0;  // of year - 1 (year 0 counts as a leap year, as IsLeapYear says)
+  int daysInMonth = 0;     // [28, 31]
   int daysInPrevMonth = 0; // of the month before (December of the previous year in January)
-  int orderFromStart = 0; // WeekOrderInMonth(date, true): [1, 5]
-  int orderFromEnd = 0;   // WeekOrderInMonth(date, false): [-5, -1]
-  int fullShiftStart = 0; // FullWeekShift(date, true, firstWeekday): 0 or 1
-  int fullShiftEnd = 0;   // FullWeekShift(date, false, firstWeekday): 0 or -1
-  int firstWeekday = 1;   // [1, 7]
-  int orthodoxOffset = 0; // days after Orthodox Easter of the year
-  int catholicOffset = 0; // days after Catholic Easter of the year
-  int julianDay = 0;      // day and month of the Julian-calendar date
+  int orderFromStart = 0;  // WeekOrderInMonth(date, true): [1, 5]
+  int orderFromEnd = 0;    // WeekOrderInMonth(date, false): [-5, -1]
+  int fullShiftStart = 0;  // FullWeekShift(date, true, firstWeekday): 0 or 1
+  int fullShiftEnd = 0;    // FullWeekShift(date, false, firstWeekday): 0 or -1
+  int firstWeekday = 1;    // [1, 7]
+  int orthodoxOffset = 0;  // days after Orthodox Easter of the year
+  int catholicOffset = 0;  // days after Catholic Easter of the year
+  int julianDay = 0;       // day and month of the Julian-calendar date
   int julianMonth = 0;
 
   friend constexpr bool operator==(const TDateContext&, const TDateContext&) = default;

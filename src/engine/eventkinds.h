@@ -30,29 +30,35 @@ enum class TSetType : int { Common = 0, Personal = 1, Extended = 2 };
 
 struct TKindInfo {
   TEventKind kind;
-  std::string_view nameKey;   // key in language section "Options"
-  std::string_view section;   // rule section in set files; empty when none
+  std::string_view nameKey; // key in language section "Options"
+  std::string_view section; // rule section in set files; empty when none
   std::optional<TSetType> setType;
-  int slot;                   // section slot inside its set type; -1 when none
-  std::uint16_t dayTypeFlag;  // or-ed into the calendar cell flags
+  int slot;                  // section slot inside its set type; -1 when none
+  std::uint16_t dayTypeFlag; // or-ed into the calendar cell flags
 };
 
 /// The only mapping between kinds, set-file sections, slots and day-type flags.
 inline constexpr std::array<TKindInfo, kKindCount> kKinds{{
-  {ekCurrentDate, "0_9_0", "", std::nullopt, -1, 16},
-  {ekPublicHoliday, "0_9_1", "National", TSetType::Common, 0, 32},
-  {ekReligiousHoliday, "0_9_2", "Religious", TSetType::Common, 1, 64},
-  {ekOtherDate, "0_9_3", "Other", TSetType::Common, 2, 128},
-  {ekPersonalEvent, "0_9_4", "Personal", TSetType::Personal, 0, 256},
-  {ekNote, "0_9_5", "Notes", TSetType::Personal, 1, 512},
-  {ekExtended, "0_9_6", "Extended", TSetType::Extended, 0, 1024},
-  {ekPlugin, "0_9_7", "", std::nullopt, -1, 2048},
-  {ekWorkingDayMove, "", "", std::nullopt, -1, 1},
-  {ekDayOffMove, "", "", std::nullopt, -1, 2},
+    {ekCurrentDate, "0_9_0", "", std::nullopt, -1, 16},
+    {ekPublicHoliday, "0_9_1", "National", TSetType::Common, 0, 32},
+    {ekReligiousHoliday, "0_9_2", "Religious", TSetType::Common, 1, 64},
+    {ekOtherDate, "0_9_3", "Other", TSetType::Common, 2, 128},
+    {ekPersonalEvent, "0_9_4", "Personal", TSetType::Personal, 0, 256},
+    {ekNote, "0_9_5", "Notes", TSetType::Personal, 1, 512},
+    {ekExtended, "0_9_6", "Extended", TSetType::Extended, 0, 1024},
+    {ekPlugin, "0_9_7", "", std::nullopt, -1, 2048},
+    {ekWorkingDayMove, "", "", std::nullopt, -1, 1},
+    {ekDayOffMove, "", "", std::nullopt, -1, 2},
 }};
 
-[[nodiscard]] constexpr const TKindInfo& KindInfo(int kind) noexcept { return kKinds[static_cast<std::size_t>(kind)]; }
-[[nodiscard]] constexpr std::uint16_t DayTypeFlagOfKind(int kind) noexcept { return KindInfo(kind).dayTypeFlag; }
+[[nodiscard]] constexpr const TKindInfo& KindInfo(int kind) noexcept
+{
+  return kKinds[static_cast<std::size_t>(kind)];
+}
+[[nodiscard]] constexpr std::uint16_t DayTypeFlagOfKind(int kind) noexcept
+{
+  return KindInfo(kind).dayTypeFlag;
+}
 
 /// The kind whose day-type flag this is; nullopt for a value that is not one flag.
 [[nodiscard]] constexpr std::optional<int> KindOfDayTypeFlag(std::uint16_t flag) noexcept
@@ -67,9 +73,12 @@ inline constexpr std::array<TKindInfo, kKindCount> kKinds{{
 [[nodiscard]] constexpr int SlotCount(TSetType type) noexcept
 {
   switch (type) {
-  case TSetType::Common: return 3;
-  case TSetType::Personal: return 2;
-  case TSetType::Extended: return 1;
+  case TSetType::Common:
+    return 3;
+  case TSetType::Personal:
+    return 2;
+  case TSetType::Extended:
+    return 1;
   }
   return 0;
 }
@@ -79,9 +88,12 @@ inline constexpr std::array<TKindInfo, kKindCount> kKinds{{
 [[nodiscard]] constexpr int KindOfSlot(TSetType type, int slot) noexcept
 {
   switch (type) {
-  case TSetType::Common: return ekPublicHoliday + slot;
-  case TSetType::Personal: return ekPersonalEvent + slot;
-  case TSetType::Extended: return ekExtended;
+  case TSetType::Common:
+    return ekPublicHoliday + slot;
+  case TSetType::Personal:
+    return ekPersonalEvent + slot;
+  case TSetType::Extended:
+    return ekExtended;
   }
   return -1;
 }
@@ -90,9 +102,12 @@ inline constexpr std::array<TKindInfo, kKindCount> kKinds{{
 [[nodiscard]] constexpr std::string_view SetExtension(TSetType type) noexcept
 {
   switch (type) {
-  case TSetType::Common: return ".cdt";
-  case TSetType::Personal: return ".pdt";
-  case TSetType::Extended: return ".edt";
+  case TSetType::Common:
+    return ".cdt";
+  case TSetType::Personal:
+    return ".pdt";
+  case TSetType::Extended:
+    return ".edt";
   }
   return "";
 }
@@ -101,9 +116,12 @@ inline constexpr std::array<TKindInfo, kKindCount> kKinds{{
 [[nodiscard]] constexpr std::string_view SelectionSection(TSetType type) noexcept
 {
   switch (type) {
-  case TSetType::Common: return "CommonDatesSelected";
-  case TSetType::Personal: return "PersonalDatesSelected";
-  case TSetType::Extended: return "ExtendedDatesSelected";
+  case TSetType::Common:
+    return "CommonDatesSelected";
+  case TSetType::Personal:
+    return "PersonalDatesSelected";
+  case TSetType::Extended:
+    return "ExtendedDatesSelected";
   }
   return "";
 }

@@ -23,23 +23,29 @@
 namespace orv {
 
 enum class TKeyForm : std::uint8_t {
-  DayMonth,     // "dd.mm"
-  Note,         // "dd.mm.yyyy"
-  Orthodox,     // "roe.<n>"
-  Catholic,     // "rce.<n>"
-  Julian,       // "jcd.dd.mm"
-  WeekdayDay,   // "pd.<w>.dd"
-  YearDay,      // "pd.<n>"
+  DayMonth,   // "dd.mm"
+  Note,       // "dd.mm.yyyy"
+  Orthodox,   // "roe.<n>"
+  Catholic,   // "rce.<n>"
+  Julian,     // "jcd.dd.mm"
+  WeekdayDay, // "pd.<w>.dd"
+  YearDay,    // "pd.<n>"
 };
 inline constexpr std::size_t kKeyFormCount = 7;
 
 // The integer forms; each is unique within its form for the keys a date can build.
-[[nodiscard]] constexpr int DayMonthCode(int day, int month) noexcept { return month * 32 + day; }
+[[nodiscard]] constexpr int DayMonthCode(int day, int month) noexcept
+{
+  return month * 32 + day;
+}
 [[nodiscard]] constexpr int NoteCode(int day, int month, int year) noexcept
 {
   return (year * 13 + month) * 32 + day;
 }
-[[nodiscard]] constexpr int WeekdayDayCode(int weekday, int day) noexcept { return weekday * 32 + day; }
+[[nodiscard]] constexpr int WeekdayDayCode(int weekday, int day) noexcept
+{
+  return weekday * 32 + day;
+}
 
 /// The form and code of a case-folded key when a date can build it; nullopt else.
 [[nodiscard]] std::optional<std::pair<TKeyForm, int>> ParseKeyOnlyKey(QStringView folded);

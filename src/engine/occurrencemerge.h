@@ -33,7 +33,9 @@ public:
   /// Considers the occurrences out[first..] for merging. `isCommon` tells whether
   /// a day-type flag belongs to a common kind.
   TMergeIndex(std::size_t first, bool (*isCommon)(std::uint16_t))
-      : m_first(first), m_indexed(first), m_isCommon(isCommon)
+      : m_first(first)
+      , m_indexed(first)
+      , m_isCommon(isCommon)
   {
   }
 

@@ -42,7 +42,10 @@ std::optional<int> StrictInt(QStringView field)
 class KeyParser {
 public:
   KeyParser(const TIniFile::TEntry& entry, const QString& section, const TSetProblemSink& sink)
-    : m_entry(entry), m_section(section), m_sink(sink), m_fields(SplitKey(entry.key))
+      : m_entry(entry)
+      , m_section(section)
+      , m_sink(sink)
+      , m_fields(SplitKey(entry.key))
   {
   }
 
@@ -182,8 +185,9 @@ void ParseRecurring(KeyParser& p, int kind, const QString& key, TSetRules& rules
   const auto end = TryEncodeDate(*endYear, *endMonth, *endDay);
   if (r.hasEnd) {
     if (!end)
-      return p.Report(TSetProblemCode::NoSuchDate,
-                      QStringLiteral("end %1.%2.%3 does not exist").arg(*endDay).arg(*endMonth).arg(*endYear));
+      return p.Report(
+          TSetProblemCode::NoSuchDate,
+          QStringLiteral("end %1.%2.%3 does not exist").arg(*endDay).arg(*endMonth).arg(*endYear));
     if (*end < r.start)
       return p.Report(TSetProblemCode::EndBeforeStart, QStringLiteral("the end lies before the start"));
     r.end = *end;
@@ -210,8 +214,9 @@ void ParsePeriodical(KeyParser& p, int kind, const QString& key, TSetRules& rule
   r.startMonth = std::abs(v[4]);
   r.startYear = std::abs(v[5]);
   if (!PeriodicalDateOk(r.repeat, r.startYear, r.startMonth, r.startDay))
-    return p.Report(TSetProblemCode::NoSuchDate,
-                    QStringLiteral("start %1.%2.%3 does not exist").arg(r.startDay).arg(r.startMonth).arg(r.startYear));
+    return p.Report(
+        TSetProblemCode::NoSuchDate,
+        QStringLiteral("start %1.%2.%3 does not exist").arg(r.startDay).arg(r.startMonth).arg(r.startYear));
   if (v[6] < 0 || v[6] > 0xFFFF)
     return p.Report(TSetProblemCode::OutOfRange, QStringLiteral("display flags must be 0 to 65535"));
   r.flags = static_cast<std::uint16_t>(v[6]);
@@ -221,8 +226,9 @@ void ParsePeriodical(KeyParser& p, int kind, const QString& key, TSetRules& rule
     r.endMonth = std::abs(v[9]);
     r.endYear = std::abs(v[10]);
     if (!PeriodicalDateOk(r.repeat, r.endYear, r.endMonth, r.endDay))
-      return p.Report(TSetProblemCode::NoSuchDate,
-                      QStringLiteral("end %1.%2.%3 does not exist").arg(r.endDay).arg(r.endMonth).arg(r.endYear));
+      return p.Report(
+          TSetProblemCode::NoSuchDate,
+          QStringLiteral("end %1.%2.%3 does not exist").arg(r.endDay).arg(r.endMonth).arg(r.endYear));
   }
   rules.periodical.push_back(std::move(r));
 }
@@ -329,7 +335,10 @@ void ParseCelebration(KeyParser& p, int kind, const QString& key, TSetRules& rul
 
 } // namespace
 
-bool DetectSetEncoding(const QString& path) { return IsUtf8File(path, QString::fromUtf16(kInfoSection)); }
+bool DetectSetEncoding(const QString& path)
+{
+  return IsUtf8File(path, QString::fromUtf16(kInfoSection));
+}
 
 std::optional<TOpenedSet> OpenSetFile(const QString& path)
 {
@@ -403,8 +412,7 @@ void ParseSectionRules(const TIniFile& ini, int kind, int displayedYear, TSetRul
     if (const QString folded = entry.key.toCaseFolded(); seen.contains(folded)) {
       p.Report(TSetProblemCode::DuplicateKey, QStringLiteral("the key is used earlier in the section"));
       continue;
-    }
-    else {
+    } else {
       seen.insert(folded);
     }
     const QString& key = entry.key;
@@ -455,8 +463,9 @@ TCelebrationFormats ReadCelebrationFormats(const TIniFile& ini, bool local, cons
     const QString format = ini.ReadString(section, index).trimmed();
     if (!number || *number <= 0 || format.isEmpty()) {
       if (sink)
-        sink(TSetProblem{ini.SectionLine(section), section, index, TSetProblemCode::BadFormat, true,
-                         QStringLiteral("format %1 needs a positive \"%1.UN\" number and a template").arg(i)});
+        sink(
+            TSetProblem{ini.SectionLine(section), section, index, TSetProblemCode::BadFormat, true,
+                        QStringLiteral("format %1 needs a positive \"%1.UN\" number and a template").arg(i)});
       continue;
     }
     out.formats.push_back(TCelebrationFormat_{*number, format});
@@ -464,7 +473,8 @@ TCelebrationFormats ReadCelebrationFormats(const TIniFile& ini, bool local, cons
   return out;
 }
 
-std::optional<TSetFile> ReadSetFile(const QString& path, TSetType type, int displayedYear, const TSetProblemSink& sink)
+std::optional<TSetFile> ReadSetFile(const QString& path, TSetType type, int displayedYear,
+                                    const TSetProblemSink& sink)
 {
   auto opened = OpenSetFile(path);
   if (!opened)
@@ -481,7 +491,7 @@ std::optional<TSetFile> ReadSetFile(const QString& path, TSetType type, int disp
   for (int slot = 0; slot < SlotCount(type); ++slot) {
     const int kind = KindOfSlot(type, slot);
     set.keys[static_cast<std::size_t>(slot)] =
-      SectionKeyList(set.ini, QString::fromLatin1(KindInfo(kind).section));
+        SectionKeyList(set.ini, QString::fromLatin1(KindInfo(kind).section));
     ParseSectionRules(set.ini, kind, displayedYear, set.rules, sink);
   }
   set.formats = ReadCelebrationFormats(set.ini, true, sink);
@@ -515,17 +525,20 @@ QStringList SplitEventTexts(QStringView value)
 
 QByteArray NewSetFileBytes(TSetType type, const TNewSetHeader& h)
 {
-  QStringList lines{QStringLiteral("[DatesInfo]"), QStringLiteral("Encoding=UTF-8"), QStringLiteral("Name=") + h.name};
+  QStringList lines{QStringLiteral("[DatesInfo]"), QStringLiteral("Encoding=UTF-8"),
+                    QStringLiteral("Name=") + h.name};
   switch (type) {
   case TSetType::Common:
-    lines << QStringLiteral("Country=") + h.country << QStringLiteral("Lang=") + h.lang << QStringLiteral("Author=") + h.author << QStringLiteral("Mail=") + h.mail
+    lines << QStringLiteral("Country=") + h.country << QStringLiteral("Lang=") + h.lang
+          << QStringLiteral("Author=") + h.author << QStringLiteral("Mail=") + h.mail
           << QStringLiteral("AddInfo=") + h.addInfo;
     break;
   case TSetType::Personal:
     lines << QStringLiteral("Owner=") + h.owner << QStringLiteral("AddInfo=") + h.addInfo;
     break;
   case TSetType::Extended:
-    lines << QStringLiteral("Lang=") + h.lang << QStringLiteral("Author=") + h.author << QStringLiteral("Mail=") + h.mail << QStringLiteral("AddInfo=") + h.addInfo;
+    lines << QStringLiteral("Lang=") + h.lang << QStringLiteral("Author=") + h.author
+          << QStringLiteral("Mail=") + h.mail << QStringLiteral("AddInfo=") + h.addInfo;
     break;
   }
   return EncodeText(lines.join(QStringLiteral("\r\n")), TEncoding::Utf8, true);

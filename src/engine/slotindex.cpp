@@ -185,8 +185,12 @@ void TSlotIndex::BuildRules(const TSetRules& rules, int kind)
     // A period below 1 or an unknown unit never occurs.
     if (r.kind != kind || r.period < 1 || r.unit < 0 || r.unit > 3)
       continue;
-    TRecurringRef ref{static_cast<std::uint32_t>(i), EntryOf(*this, r), r.start,
-                      r.hasEnd ? r.end : std::numeric_limits<TDateTime>::max(), DecodeDate(r.start), 0};
+    TRecurringRef ref{static_cast<std::uint32_t>(i),
+                      EntryOf(*this, r),
+                      r.start,
+                      r.hasEnd ? r.end : std::numeric_limits<TDateTime>::max(),
+                      DecodeDate(r.start),
+                      0};
     if ((r.unit == 2 || r.unit == 3) && !r.startIsWeekdayOfMonth)
       ref.requiredDay = ref.start.day;
     // The full test's own conditions, checked before calling it.

@@ -28,7 +28,7 @@ namespace orv {
 
 /// An entry of a rule section as evaluation needs it.
 struct TSetEntry {
-  QString key;       // as written in the file
+  QString key; // as written in the file
   // Nearly every entry has one text: it and its hash are also kept here, next to
   // the key, so that emitting it reads no list of the entry (each one a cache miss
   // on big sets).

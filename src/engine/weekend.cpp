@@ -1,8 +1,8 @@
 #include "engine/weekend.h"
 
 #include "engine/displaytexts.h"
-#include "engine/percenttemplate.h"
 #include "engine/eventkinds.h"
+#include "engine/percenttemplate.h"
 
 namespace orv {
 

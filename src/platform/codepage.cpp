@@ -16,11 +16,16 @@ std::atomic<int> g_override{0};
 QByteArray CodecName(int codePage)
 {
   switch (codePage) {
-  case 932: return "Shift_JIS";
-  case 936: return "GBK";
-  case 949: return "windows-949";
-  case 950: return "Big5";
-  default: return "windows-" + QByteArray::number(codePage);
+  case 932:
+    return "Shift_JIS";
+  case 936:
+    return "GBK";
+  case 949:
+    return "windows-949";
+  case 950:
+    return "Big5";
+  default:
+    return "windows-" + QByteArray::number(codePage);
   }
 }
 
@@ -116,7 +121,10 @@ int SystemAnsiCodePage()
   return system;
 }
 
-void SetAnsiCodePageOverride(int codePage) { g_override.store(codePage); }
+void SetAnsiCodePageOverride(int codePage)
+{
+  g_override.store(codePage);
+}
 
 bool IsCodePageSupported(int codePage)
 {

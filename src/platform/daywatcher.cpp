@@ -5,7 +5,8 @@
 
 namespace orv {
 
-TDayWatcher::TDayWatcher(QObject* receiver, TNewDay onNewDay, TClock clock, std::chrono::milliseconds interval)
+TDayWatcher::TDayWatcher(QObject* receiver, TNewDay onNewDay, TClock clock,
+                         std::chrono::milliseconds interval)
     : m_receiver(receiver)
     , m_onNewDay(std::move(onNewDay))
     , m_clock(clock ? std::move(clock) : TClock([] { return QDate::currentDate(); }))
@@ -37,8 +38,8 @@ void TDayWatcher::Run(const std::stop_token& stop)
     remembered = now;
     // The receiver as context makes Qt drop the call when the receiver is deleted
     // before the queued call runs.
-    QMetaObject::invokeMethod(m_receiver, [onNewDay = m_onNewDay, now] { onNewDay(now); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_receiver, [onNewDay = m_onNewDay, now] { onNewDay(now); }, Qt::QueuedConnection);
   }
 }
 

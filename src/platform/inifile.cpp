@@ -7,7 +7,10 @@
 namespace orv {
 namespace {
 
-QString Fold(QStringView s) { return s.toString().toCaseFolded(); }
+QString Fold(QStringView s)
+{
+  return s.toString().toCaseFolded();
+}
 
 } // namespace
 
@@ -115,7 +118,11 @@ QString TIniFile::ToText() const
 {
   // Every line gets its own break back; lines added in memory, and a last line
   // read without a break that is no longer last, get the file's break.
-  struct Out { const QString* text; const QString* eol; bool added; };
+  struct Out {
+    const QString* text;
+    const QString* eol;
+    bool added;
+  };
   std::vector<Out> lines;
   std::vector<QString> built; // texts of modified entries, kept alive for the pointers
   std::size_t modified = 0;
@@ -185,7 +192,10 @@ QStringList TIniFile::SectionNames() const
   return names;
 }
 
-bool TIniFile::SectionExists(QStringView section) const { return Find(section) != nullptr; }
+bool TIniFile::SectionExists(QStringView section) const
+{
+  return Find(section) != nullptr;
+}
 
 QStringList TIniFile::SectionKeys(QStringView section) const
 {

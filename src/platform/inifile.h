@@ -92,9 +92,9 @@ public:
 
 private:
   struct TLine {
-    QString raw;     // the line as read, without its line break
-    QString eol;     // its own line break as read ("\r\n", "\n", "\r"); empty when added or last
-    QString key;     // empty for ignored lines
+    QString raw; // the line as read, without its line break
+    QString eol; // its own line break as read ("\r\n", "\n", "\r"); empty when added or last
+    QString key; // empty for ignored lines
     QString value;
     int number = 0;
     bool isEntry = false;
@@ -115,7 +115,7 @@ private:
   TSection* Find(QStringView section);
   void Reindex();
 
-  std::vector<TSection> m_sections; // m_sections[0] holds the lines before the first header
+  std::vector<TSection> m_sections;   // m_sections[0] holds the lines before the first header
   QHash<QString, int> m_sectionIndex; // case-folded name -> index of its first section
   QString m_lineBreak = QStringLiteral("\r\n");
 };

@@ -70,8 +70,8 @@ QString TLanguage::FieldLabel(QStringView section, QStringView key) const
 QString TLanguage::PopupItemText(QStringView key) const
 {
   static constexpr std::pair<QStringView, QStringView> kShortcuts[] = {
-    {u"12", u"DblClick"}, {u"13", u"Alt+DblClick"}, {u"14", u"Shift+DblClick"}, {u"15", u"Ctrl+DblClick"},
-    {u"6", u"Ctrl+Y"},    {u"0", u"Ctrl+D"},        {u"1", u"Ctrl+S"},
+      {u"12", u"DblClick"}, {u"13", u"Alt+DblClick"}, {u"14", u"Shift+DblClick"}, {u"15", u"Ctrl+DblClick"},
+      {u"6", u"Ctrl+Y"},    {u"0", u"Ctrl+D"},        {u"1", u"Ctrl+S"},
   };
   QString text = Text(u"Popup", key);
   for (const auto& [itemKey, shortcut] : kShortcuts) {
@@ -134,27 +134,35 @@ void TLanguage::ReadLists()
 {
   const QString indent = QStringLiteral("  ");
   m_pageList = {
-    Text(kOptions, u"1_12"),          indent + Text(kOptions, u"1_13"), indent + Text(kOptions, u"1_18"),
-    indent + Text(kOptions, u"1_20"), indent + Text(kOptions, u"1_15"), indent + Text(kOptions, u"1_16"),
-    indent + Text(kOptions, u"1_14"), Text(kOptions, u"1_17"),          Text(kOptions, u"1_19"),
-    Text(kOptions, u"1_10"),          Text(kOptions, u"1_11"),          indent + Text(kOptions, u"0_0"),
+      Text(kOptions, u"1_12"),          indent + Text(kOptions, u"1_13"), indent + Text(kOptions, u"1_18"),
+      indent + Text(kOptions, u"1_20"), indent + Text(kOptions, u"1_15"), indent + Text(kOptions, u"1_16"),
+      indent + Text(kOptions, u"1_14"), Text(kOptions, u"1_17"),          Text(kOptions, u"1_19"),
+      Text(kOptions, u"1_10"),          Text(kOptions, u"1_11"),          indent + Text(kOptions, u"0_0"),
   };
   // The Language page must stay findable for someone who cannot read the language.
   if (m_pageList.last() != indent + QStringLiteral("Language"))
     m_pageList.last() += QStringLiteral(" (Language)");
 
   m_kindNames = ReadList(kOptions, {"0_9_0", "0_9_1", "0_9_2", "0_9_3", "0_9_4", "0_9_5", "0_9_6", "0_9_7"});
-  m_dateTypeNames = ReadList(u"EditEvent", {"1_0", "1_2", "1_3", "1_4", "1_5", "1_6", "1_18", "1_17", "1_7", "1_8",
-                                            "1_9", "1_10", "1_13", "1_16"});
+  m_dateTypeNames = ReadList(u"EditEvent", {"1_0", "1_2", "1_3", "1_4", "1_5", "1_6", "1_18", "1_17", "1_7",
+                                            "1_8", "1_9", "1_10", "1_13", "1_16"});
 
-  const auto tagged = [](const QString& name, const QString& part) { return name + QStringLiteral(" [") + part + u']'; };
+  const auto tagged = [](const QString& name, const QString& part) {
+    return name + QStringLiteral(" [") + part + u']';
+  };
   const QString weekdays = Text(kOptions, u"2_3");
   const QString weekends = Text(kOptions, u"2_4");
   const QString daysOfWeek = Text(kOptions, u"2_1");
   m_schemeElementNames = {
-    Text(kOptions, u"2_5"),         Text(kOptions, u"2_0"),  tagged(daysOfWeek, weekdays),
-    tagged(daysOfWeek, weekends),   Text(kOptions, u"2_2"),  weekdays,
-    weekends,                       Text(kOptions, u"2_35"), Text(kOptions, u"2_36"),
+      Text(kOptions, u"2_5"),
+      Text(kOptions, u"2_0"),
+      tagged(daysOfWeek, weekdays),
+      tagged(daysOfWeek, weekends),
+      Text(kOptions, u"2_2"),
+      weekdays,
+      weekends,
+      Text(kOptions, u"2_35"),
+      Text(kOptions, u"2_36"),
   };
   const QStringList parts = ReadList(kOptions, {"2_31", "2_32", "2_33", "2_34"});
   for (const QString& kind : m_kindNames) {
@@ -166,8 +174,8 @@ void TLanguage::ReadLists()
 void TLanguage::ReadGroups()
 {
   const auto dialog = [this](const char* key) { return Text(u"Dialog", Key(key)); };
-  m_dialogs = {dialog("2"),  dialog("3"),  dialog("0"),  dialog("1"),  dialog("5"),  dialog("5_0"),
-               dialog("6"),  dialog("7"),  dialog("8"),  dialog("9"),  dialog("10"), dialog("11"),
+  m_dialogs = {dialog("2"),  dialog("3"),  dialog("0"),  dialog("1"), dialog("5"),  dialog("5_0"),
+               dialog("6"),  dialog("7"),  dialog("8"),  dialog("9"), dialog("10"), dialog("11"),
                dialog("12"), dialog("13"), dialog("14"), dialog("4")};
   m_tray = {Text(u"TrayPopup", u"0_0"), Text(u"TrayPopup", u"0_1")};
   m_dinamicStrings = {Text(kOptions, u"3_14_4"), Text(u"Export", u"2_3"), Text(u"Export", u"2_4"),

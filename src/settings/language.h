@@ -42,7 +42,8 @@ public:
 
   /// The file's text of a key, else `def`; with `unescape` the result is trimmed and
   /// decoded (UnescapeText), whichever of the two it came from.
-  [[nodiscard]] QString ReadText(QStringView section, QStringView key, const QString& def, bool unescape) const;
+  [[nodiscard]] QString ReadText(QStringView section, QStringView key, const QString& def,
+                                 bool unescape) const;
   /// ReadText with the built-in default and unescape flag of the text table.
   [[nodiscard]] QString Text(QStringView section, QStringView key) const;
   /// A text of section "Messages" by number.
@@ -78,14 +79,20 @@ public:
   [[nodiscard]] const TExportPage& ExportPage() const noexcept { return m_exportPage; }
   [[nodiscard]] const TProgramPage& ProgramPage() const noexcept { return m_programPage; }
   [[nodiscard]] const TMoveWeekendDayForm& MoveWeekendDayForm() const noexcept { return m_moveWeekendDay; }
-  [[nodiscard]] const TMoveWeekendFormats& MoveWeekendFormats() const noexcept { return m_moveWeekendFormats; }
+  [[nodiscard]] const TMoveWeekendFormats& MoveWeekendFormats() const noexcept
+  {
+    return m_moveWeekendFormats;
+  }
   [[nodiscard]] const TYearPanel& YearPanel() const noexcept { return m_yearPanel; }
   [[nodiscard]] const TDateFormatDialogForm& DateFormatDialog() const noexcept { return m_dateFormat; }
   [[nodiscard]] const TDatePeriodicalFormatDialogForm& PeriodicalFormatDialog() const noexcept
   {
     return m_periodicalFormat;
   }
-  [[nodiscard]] const TStatusBarFormatForm& StatusBarFormatDialog() const noexcept { return m_statusBarFormat; }
+  [[nodiscard]] const TStatusBarFormatForm& StatusBarFormatDialog() const noexcept
+  {
+    return m_statusBarFormat;
+  }
   [[nodiscard]] const TInternalEditorForm& InternalEditor() const noexcept { return m_internalEditor; }
   [[nodiscard]] const TEditSetInfoForm& EditSetInfo() const noexcept { return m_editSetInfo; }
   [[nodiscard]] const TEditEventForm& EditEvent() const noexcept { return m_editEvent; }
@@ -93,7 +100,10 @@ public:
   {
     return m_celebrationFormats;
   }
-  [[nodiscard]] const TSelectEventOrDatesSetForm& SelectEventOrSet() const noexcept { return m_selectEventOrSet; }
+  [[nodiscard]] const TSelectEventOrDatesSetForm& SelectEventOrSet() const noexcept
+  {
+    return m_selectEventOrSet;
+  }
   [[nodiscard]] const TSelectToForm& SelectTo() const noexcept { return m_selectTo; }
 
 private:

@@ -13,7 +13,7 @@ namespace orv {
 /// Shared button words (section "Dialog").
 struct TDialogs {
   QString ok, cancel, yes, no, defaultWord, defaultValues, add, edit, del, help, moveUp, moveDown, expand,
-    collapse, offline, apply;
+      collapse, offline, apply;
 };
 
 /// The tray menu's open item, which changes with the window state.
@@ -39,9 +39,9 @@ struct TProgramPage {
 };
 
 struct TMoveWeekendDayForm {
-  QString sourceLabel;   // "%0" = the source date
+  QString sourceLabel; // "%0" = the source date
   QString selectInfo, onlyWeekdaysInfo;
-  QString pressToApply;  // already filled with the OK button's text
+  QString pressToApply; // already filled with the OK button's text
 };
 
 /// Texts of the occurrences made by weekend moving ("%0" = the other date).

@@ -10,11 +10,11 @@
 namespace orv {
 
 struct TLanguageInfo {
-  int id = 0;           // Windows language identifier ("LangID", hexadecimal in the file)
-  QString englishName;  // "LangNameEng", trimmed
-  QString nativeName;   // "LangName", trimmed
-  QString path;         // full path of the ".lng" file
-  bool utf8 = false;    // result of the encoding test (IsUtf8File with "LangFileInfo")
+  int id = 0;          // Windows language identifier ("LangID", hexadecimal in the file)
+  QString englishName; // "LangNameEng", trimmed
+  QString nativeName;  // "LangName", trimmed
+  QString path;        // full path of the ".lng" file
+  bool utf8 = false;   // result of the encoding test (IsUtf8File with "LangFileInfo")
 
   friend bool operator==(const TLanguageInfo&, const TLanguageInfo&) = default;
 };

@@ -30,9 +30,12 @@ QString FormatText(QStringView textTemplate, const QString& first, const QString
   return ExpandPercent(textTemplate.trimmed(), [&](QChar token) -> std::optional<QString> {
     switch (token.unicode()) {
     case u'0':
-    case u's': return first;
-    case u'1': return second;
-    default: return std::nullopt;
+    case u's':
+      return first;
+    case u'1':
+      return second;
+    default:
+      return std::nullopt;
     }
   });
 }

@@ -12,6 +12,7 @@ namespace orv {
 /// Fills a message template: trims it; "%%" gives "%", "%0" and "%s" the first value,
 /// "%1" the second; "%" before any other character drops both and a trailing "%" is
 /// dropped. An empty template gives an empty result.
-[[nodiscard]] QString FormatText(QStringView textTemplate, const QString& first = {}, const QString& second = {});
+[[nodiscard]] QString FormatText(QStringView textTemplate, const QString& first = {},
+                                 const QString& second = {});
 
 } // namespace orv

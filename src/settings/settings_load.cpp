@@ -54,7 +54,8 @@ bool TSettings::Load()
   VisitCelebrationFormats(in(kCelebrationSection), m_celebrationFormats);
   VisitMoveWeekend(in(kMoveWeekendParametersSection), in(kMoveWeekendSection), m_moveWeekend);
 
-  // The selections the date-set catalogue and the plug-in loader start from; they receive them from here instead of reading the file.
+  // The selections the date-set catalogue and the plug-in loader start from; they receive them from here
+  // instead of reading the file.
   for (const TSetType type : {TSetType::Common, TSetType::Personal, TSetType::Extended})
     VisitSelection(in(QString::fromLatin1(SelectionSection(type))), SelectedSets(type));
   VisitSelection(in(kPluginsSelectedSection), m_selectedPlugins);

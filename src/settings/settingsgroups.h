@@ -74,9 +74,9 @@ struct TFontSpec {
 struct TProgram {
   TViewPair<int> startPosition{1, 0}; // "WindowPositionOnStart": 0 saved state, 1 centred, 2 maximized
   static constexpr TIntRange kStartPositionRange{0, 2};
-  int viewMode = vmYearly;            // copy, not stored
-  TFontSpec font;                     // the design font until the file says otherwise
-  QString editor;                     // external editor of date-set files
+  int viewMode = vmYearly; // copy, not stored
+  TFontSpec font;          // the design font until the file says otherwise
+  QString editor;          // external editor of date-set files
   bool onlyOneEnabled = true;
   bool hideToTray = true;
   bool closeToTray = false;
@@ -118,7 +118,7 @@ struct TState {
   TBounds popupWindow; // "PopupWindow.Left/Top/Right/Bottom"
   static constexpr TIntRange kPopupEdgeRange = kScreenCoordinateRange;
   int popupWidth = 450;
-  int popupHeight = 0;          // built-in: the popup's non-client height + 200
+  int popupHeight = 0; // built-in: the popup's non-client height + 200
   /// "PopupWindow.Width" and "PopupWindow.Height".
   static constexpr TIntRange kPopupSizeRange = kWindowSizeRange;
   int popupLastShownHeight = 0; // Bottom - Top after loading; "Bottom" is saved as Top + this
@@ -135,8 +135,8 @@ struct TCalendarGridParameters {
   QString sectionName = QStringLiteral("CalendarGridParameters");
   TViewPair<int> colWidth{24, 24};
   TViewPair<int> rowHeight{20, 20};
-  static constexpr TIntRange kCellRange = kCellSizeRange; // both pairs
-  int viewMode = vmYearly; // copy
+  static constexpr TIntRange kCellRange = kCellSizeRange;         // both pairs
+  int viewMode = vmYearly;                                        // copy
   static constexpr TIntRange kViewModeRange{vmYearly, vmMonthly}; // "ViewMode"
   int gridWidth = 0;
   static constexpr TIntRange kGridWidthRange = kGridLineWidthRange;

@@ -26,8 +26,8 @@ std::span<const TTextDefault> GoToYearDialogTexts()
 std::span<const TTextDefault> NavigationTexts()
 {
   static constexpr TTextDefault texts[] = {
-    {"0", "Current year"}, {"1", "Current month"}, {"2", "Next year"},
-    {"3", "Next month"},   {"4", "Previous year"}, {"5", "Previous month"},
+      {"0", "Current year"}, {"1", "Current month"}, {"2", "Next year"},
+      {"3", "Next month"},   {"4", "Previous year"}, {"5", "Previous month"},
   };
   return texts;
 }
@@ -48,24 +48,24 @@ std::span<const TTextDefault> SelectRangeTexts()
 std::span<const TTextDefault> PopupTexts()
 {
   static constexpr TTextDefault texts[] = {
-    {"0", "Dates list"},
-    {"1", "Settings panel"},
-    {"2", "Status bar"},
-    {"3", "Copy"},
-    {"4", "Copy all"},
-    {"5", "Set this date as current"},
-    {"6", "Year panel"},
-    {"10", "Scroll list to this date"},
-    {"11", "Move weekend days"},
-    {"12", "Edit personal events/notes"},
-    {"13", "Add note"},
-    {"14", "Add personal event"},
-    {"15", "Add celebration"},
-    {"16", "Use date in plugin..."},
-    {"17", "Select range from this date to..."},
-    {"11_0", "Move weekend"},
-    {"11_1", "Abort moving"},
-    {"11_2", "Configure..."},
+      {"0", "Dates list"},
+      {"1", "Settings panel"},
+      {"2", "Status bar"},
+      {"3", "Copy"},
+      {"4", "Copy all"},
+      {"5", "Set this date as current"},
+      {"6", "Year panel"},
+      {"10", "Scroll list to this date"},
+      {"11", "Move weekend days"},
+      {"12", "Edit personal events/notes"},
+      {"13", "Add note"},
+      {"14", "Add personal event"},
+      {"15", "Add celebration"},
+      {"16", "Use date in plugin..."},
+      {"17", "Select range from this date to..."},
+      {"11_0", "Move weekend"},
+      {"11_1", "Abort moving"},
+      {"11_2", "Configure..."},
   };
   return texts;
 }
@@ -79,7 +79,7 @@ std::span<const TTextDefault> FontPopupTexts()
 std::span<const TTextDefault> TrayPopupTexts()
 {
   static constexpr TTextDefault texts[] = {
-    {"0_0", "Show calendar"}, {"0_1", "Hide calendar"}, {"1", "Exit"}, {"3", "Visit website"}};
+      {"0_0", "Show calendar"}, {"0_1", "Hide calendar"}, {"1", "Exit"}, {"3", "Visit website"}};
   return texts;
 }
 

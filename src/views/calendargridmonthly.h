@@ -12,8 +12,9 @@ namespace orv {
 class TCalendarGridMonthly final : public TCalendarGrid {
 public:
   /// Creates the block for the settings' month and shows it.
-  TCalendarGridMonthly(TDrawGrid& drawGrid, TSettings& settings, TLanguage& language, TEventsContainer& events,
-                       QMenu* popupMenu = nullptr, TCalendarCallbacks callbacks = {});
+  TCalendarGridMonthly(TDrawGrid& drawGrid, TSettings& settings, TLanguage& language,
+                       TEventsContainer& events, QMenu* popupMenu = nullptr,
+                       TCalendarCallbacks callbacks = {});
   ~TCalendarGridMonthly() override;
 
   void Fill(int year, int month) override;

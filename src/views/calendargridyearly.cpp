@@ -8,7 +8,8 @@
 namespace orv {
 
 TCalendarGridYearly::TCalendarGridYearly(TDrawGrid& drawGrid, TSettings& settings, TLanguage& language,
-                                         TEventsContainer& events, QMenu* popupMenu, TCalendarCallbacks callbacks)
+                                         TEventsContainer& events, QMenu* popupMenu,
+                                         TCalendarCallbacks callbacks)
     : TCalendarGrid(drawGrid, settings, language, events, popupMenu, std::move(callbacks))
 {
   for (int i = 0; i < 12; ++i)

@@ -37,7 +37,8 @@ std::unique_ptr<TGridCell> TMonthGrid::NewCell(TCellKind kind) const
 
 std::uint16_t TMonthGrid::ColumnDayType(int column) const noexcept
 {
-  return static_cast<std::uint16_t>(orv::ColumnDayType(m_settings.Calendar().holidays, m_firstWeekday, column));
+  return static_cast<std::uint16_t>(
+      orv::ColumnDayType(m_settings.Calendar().holidays, m_firstWeekday, column));
 }
 
 void TMonthGrid::Fill(int blockColumn, int blockRow, int year, int& counter, int span, int month)
@@ -127,7 +128,8 @@ void TMonthGrid::RefreshDayTypes()
       const std::uint16_t type =
           date ? static_cast<std::uint16_t>(CellDayType(m_settings.Calendar().holidays, *date, moves))
                : ColumnDayType(k);
-      const auto flags = static_cast<std::uint16_t>((cell.DayFlags() & ~(kWorkingDayFlag | kDayOffFlag)) | type);
+      const auto flags =
+          static_cast<std::uint16_t>((cell.DayFlags() & ~(kWorkingDayFlag | kDayOffFlag)) | type);
       cell.SetContent(cell.Text(), flags, cell.Tag(), false, cell.Date(), cell.PluginAppearance(),
                       cell.PluginAppearanceValid());
     }

@@ -24,9 +24,10 @@ protected:
     if (!QFile::exists(program))
       EXPECT_TRUE(QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/orvanta"), program));
     m_dir.Write("orvanta.ini", QByteArray("[Program]\r\nOnlyOneEnabled=") + (onlyOne ? "1" : "0") +
-                                 "\r\nAutoStart=0\r\nSaveSettingsOnExit=0\r\n");
+                                   "\r\nAutoStart=0\r\nSaveSettingsOnExit=0\r\n");
     QDir().mkpath(m_dir.Path("run"));
-    QFile::setPermissions(m_dir.Path("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(m_dir.Path("run"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return program;
   }
 

@@ -25,8 +25,8 @@ TEST(EventsCommand, TsvOfAYearMatchesTheEnginesGoldenYear)
 {
   // The same set and reference as the engine's golden test: the command adds and
   // drops nothing.
-  const Result r = Events({"--sets", kGolden + "golden.cdt", kGolden + "golden.pdt", "--from", "2016-01-01", "--to",
-                           "2016-12-31", "--today", "2000-01-01", "--format", "tsv"});
+  const Result r = Events({"--sets", kGolden + "golden.cdt", kGolden + "golden.pdt", "--from", "2016-01-01",
+                           "--to", "2016-12-31", "--today", "2000-01-01", "--format", "tsv"});
   ASSERT_EQ(r.code, kExitOk) << r.err.toStdString();
   EXPECT_TRUE(r.err.isEmpty());
   EXPECT_EQ(r.out.toStdString(), test::ReadBytes(kGolden + "golden-2016.ref").toStdString());
@@ -39,8 +39,8 @@ TEST(EventsCommand, EachYearOfAPeriodIsEvaluatedAsTheDisplayedYear)
                                             "PDC.15.06.2000.0=Anna\r\n"
                                             // New Year's Day off a weekend onto the Monday after
                                             "MDS.01.01.6.7.1.1.1=New Year (observed)\r\n");
-  const Result r = Events({"--sets", set, "--from", "2016-06-01", "--to", "2023-01-31", "--today", "2000-01-01",
-                           "--format", "tsv"});
+  const Result r = Events({"--sets", set, "--from", "2016-06-01", "--to", "2023-01-31", "--today",
+                           "2000-01-01", "--format", "tsv"});
   ASSERT_EQ(r.code, kExitOk) << r.err.toStdString();
   EXPECT_EQ(r.out, QStringLiteral("2016-06-15\t4\tAnna. Anniversary 16 years.\n"
                                   "2017-01-02\t4\tNew Year (observed)\n" // 1 January 2017 was a Sunday
@@ -60,7 +60,8 @@ TEST(EventsCommand, DatesFolderWithTheSelectionOfASettingsFile)
   dir.Write("a.cdt", "[DatesInfo]\r\nName=A\r\nCountry=X\r\n[National]\r\n01.05=Labour Day\r\n");
   dir.Write("b.cdt", "[DatesInfo]\r\nName=B\r\nCountry=Y\r\n[National]\r\n02.05=B Day\r\n");
   const QString ini = dir.Write("orvanta.ini", "[CommonDatesSelected]\r\na.cdt=1\r\n");
-  const QStringList period{"--from", "2025-05-01", "--to", "2025-05-02", "--today", "2000-01-01", "--format", "tsv"};
+  const QStringList period{"--from",  "2025-05-01", "--to",     "2025-05-02",
+                           "--today", "2000-01-01", "--format", "tsv"};
 
   const Result selected = Events(QStringList{"--dir", dir.Folder(), "--ini", ini} + period);
   ASSERT_EQ(selected.code, kExitOk) << selected.err.toStdString();
@@ -74,19 +75,20 @@ TEST(EventsCommand, UnreadableSetIsReportedAndTheOthersLoad)
 {
   const test::TTempFolder dir;
   const QString good = dir.Write("good.cdt", "[DatesInfo]\r\nName=Good\r\n[National]\r\n01.01=New Year\r\n");
-  const Result r = Events({"--sets", dir.Path("missing.cdt"), good, "--from", "2025-01-01", "--to", "2025-01-01",
-                           "--today", "2000-01-01", "--format", "tsv"});
+  const Result r = Events({"--sets", dir.Path("missing.cdt"), good, "--from", "2025-01-01", "--to",
+                           "2025-01-01", "--today", "2000-01-01", "--format", "tsv"});
   EXPECT_EQ(r.code, kExitOk);
   EXPECT_EQ(r.out, QStringLiteral("2025-01-01\t1\tNew Year\n"));
   EXPECT_TRUE(r.err.contains(QStringLiteral("Could not access to the file \u201C") + dir.Path("missing.cdt")))
-    << r.err.toStdString();
+      << r.err.toStdString();
 }
 
 TEST(EventsCommand, TextListingUsesTheDatesListTemplateAndKindNames)
 {
   const test::TTempFolder dir;
   const QString set = dir.Write("a.cdt", "[DatesInfo]\r\nName=A\r\n[Religious]\r\n25.12=Christmas\r\n");
-  const Result r = Events({"--sets", set, "--from", "2025-12-25", "--to", "2025-12-25", "--today", "2025-12-25"});
+  const Result r =
+      Events({"--sets", set, "--from", "2025-12-25", "--to", "2025-12-25", "--today", "2025-12-25"});
   ASSERT_EQ(r.code, kExitOk);
   const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 2);
@@ -98,18 +100,21 @@ TEST(EventsCommand, TextListingUsesTheDatesListTemplateAndKindNames)
 TEST(EventsCommand, BadArgumentsGiveOneLineAndExitCode2)
 {
   const QString set = kGolden + "golden.cdt";
-  struct Case { QStringList args; const char* says; };
+  struct Case {
+    QStringList args;
+    const char* says;
+  };
   const Case cases[] = {
-    {{}, "--sets"},
-    {{"--sets"}, "at least one file"},
-    {{"--sets", set, "--from", "2016-13-01"}, "not a date"},
-    {{"--sets", set, "--from", "2016-1-1"}, "not a date"},
-    {{"--sets", set, "--today"}, "needs a value"},
-    {{"--sets", set, "--from", "2016-02-01", "--to", "2016-01-01"}, "ends before"},
-    {{"--sets", set, "--format", "xml"}, "text or tsv"},
-    {{"--sets", set, "--dir", "/tmp"}, "exclude each other"},
-    {{"--sets", set, "--colour"}, "unknown argument"},
-    {{"--ini", "/no/such/orvanta.ini"}, "no such settings file"},
+      {{}, "--sets"},
+      {{"--sets"}, "at least one file"},
+      {{"--sets", set, "--from", "2016-13-01"}, "not a date"},
+      {{"--sets", set, "--from", "2016-1-1"}, "not a date"},
+      {{"--sets", set, "--today"}, "needs a value"},
+      {{"--sets", set, "--from", "2016-02-01", "--to", "2016-01-01"}, "ends before"},
+      {{"--sets", set, "--format", "xml"}, "text or tsv"},
+      {{"--sets", set, "--dir", "/tmp"}, "exclude each other"},
+      {{"--sets", set, "--colour"}, "unknown argument"},
+      {{"--ini", "/no/such/orvanta.ini"}, "no such settings file"},
   };
   for (const Case& c : cases) {
     const Result r = Events(c.args);

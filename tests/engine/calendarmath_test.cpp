@@ -33,11 +33,14 @@ TEST(CalendarMath, EveryDayOfYears1To9999RoundTrips)
 
 TEST(CalendarMath, TryEncodeRejectsDaysThatDoNotExist)
 {
-  struct Case { int y, m, d; bool ok; };
+  struct Case {
+    int y, m, d;
+    bool ok;
+  };
   const Case cases[] = {
-    {2016, 2, 29, true}, {2015, 2, 29, false}, {1900, 2, 29, false}, {2000, 2, 29, true},
-    {2016, 4, 31, false}, {0, 1, 1, false},    {10000, 1, 1, false}, {2016, 13, 1, false},
-    {2016, 0, 1, false},  {2016, 1, 0, false}, {9999, 12, 31, true}, {1, 1, 1, true},
+      {2016, 2, 29, true},  {2015, 2, 29, false}, {1900, 2, 29, false}, {2000, 2, 29, true},
+      {2016, 4, 31, false}, {0, 1, 1, false},     {10000, 1, 1, false}, {2016, 13, 1, false},
+      {2016, 0, 1, false},  {2016, 1, 0, false},  {9999, 12, 31, true}, {1, 1, 1, true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(TryEncodeDate(c.y, c.m, c.d).has_value(), c.ok) << c.y << '-' << c.m << '-' << c.d;
@@ -65,30 +68,28 @@ TEST(CalendarMath, WeekdayOrders)
 
 TEST(CalendarMath, NthWeekdayOfMonth)
 {
-  struct Case { int weekday, order, year, month, expected; };
+  struct Case {
+    int weekday, order, year, month, expected;
+  };
   const Case cases[] = {
-    {1, 5, 2016, 2, 29},  // February 2016 starts on a Monday and has 29 days
-    {2, 5, 2016, 2, 0},   // no fifth Tuesday there
-    {7, -1, 2016, 1, 31}, // last Sunday of January 2016
-    {7, -5, 2016, 1, 3},
-    {7, -6, 2016, 1, 0},
-    {1, 0, 2016, 1, 0},   // order 0 never exists
-    {4, 4, 2025, 11, 27}, // US Thanksgiving 2025
-    {1, -1, 2025, 5, 26}, // last Monday of May 2025
-    {1, 6, 2016, 2, 0},
-    {0, 1, 2016, 2, 0},
-    {8, 1, 2016, 2, 0},
+      {1, 5, 2016, 2, 29},  // February 2016 starts on a Monday and has 29 days
+      {2, 5, 2016, 2, 0},   // no fifth Tuesday there
+      {7, -1, 2016, 1, 31}, // last Sunday of January 2016
+      {7, -5, 2016, 1, 3},  {7, -6, 2016, 1, 0}, {1, 0, 2016, 1, 0}, // order 0 never exists
+      {4, 4, 2025, 11, 27},                                          // US Thanksgiving 2025
+      {1, -1, 2025, 5, 26},                                          // last Monday of May 2025
+      {1, 6, 2016, 2, 0},   {0, 1, 2016, 2, 0},  {8, 1, 2016, 2, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(NthWeekdayOfMonth(c.weekday, c.order, c.year, c.month), c.expected)
-      << c.weekday << ' ' << c.order << ' ' << c.year << '-' << c.month;
+        << c.weekday << ' ' << c.order << ' ' << c.year << '-' << c.month;
 }
 
 TEST(CalendarMath, FullWeekShift)
 {
   // June 2016 begins on a Wednesday and ends on a Thursday.
-  EXPECT_EQ(FullWeekShift(EncodeDate(2016, 6, 1), true, 1), 1);  // Wednesday, already in week 1
-  EXPECT_EQ(FullWeekShift(EncodeDate(2016, 6, 6), true, 1), 0);  // Monday: first one is in a full week
+  EXPECT_EQ(FullWeekShift(EncodeDate(2016, 6, 1), true, 1), 1);    // Wednesday, already in week 1
+  EXPECT_EQ(FullWeekShift(EncodeDate(2016, 6, 6), true, 1), 0);    // Monday: first one is in a full week
   EXPECT_EQ(FullWeekShift(EncodeDate(2016, 6, 30), false, 1), -1); // Thursday in the last, partial week
   EXPECT_EQ(FullWeekShift(EncodeDate(2016, 6, 24), false, 1), 0);  // Friday: not in the partial week
   // A month that begins on the first weekday never shifts from the start.
@@ -99,16 +100,15 @@ TEST(CalendarMath, FullWeekShift)
 
 TEST(CalendarMath, Easter)
 {
-  struct Case { int year; TYmd orthodox, catholic; };
+  struct Case {
+    int year;
+    TYmd orthodox, catholic;
+  };
   const Case cases[] = {
-    {2016, {2016, 5, 1}, {2016, 3, 27}},
-    {2024, {2024, 5, 5}, {2024, 3, 31}},
-    {2010, {2010, 4, 4}, {2010, 4, 4}},
-    {2011, {2011, 4, 24}, {2011, 4, 24}},
-    {2017, {2017, 4, 16}, {2017, 4, 16}},
-    {2025, {2025, 4, 20}, {2025, 4, 20}},
-    {2026, {2026, 4, 12}, {2026, 4, 5}},
-    {1900, {1900, 4, 22}, {1900, 4, 15}},
+      {2016, {2016, 5, 1}, {2016, 3, 27}},  {2024, {2024, 5, 5}, {2024, 3, 31}},
+      {2010, {2010, 4, 4}, {2010, 4, 4}},   {2011, {2011, 4, 24}, {2011, 4, 24}},
+      {2017, {2017, 4, 16}, {2017, 4, 16}}, {2025, {2025, 4, 20}, {2025, 4, 20}},
+      {2026, {2026, 4, 12}, {2026, 4, 5}},  {1900, {1900, 4, 22}, {1900, 4, 15}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DecodeDate(OrthodoxEaster(c.year)), c.orthodox) << c.year;
@@ -146,21 +146,26 @@ TEST(CalendarMath, DayAndWeekDistances)
 
 TEST(CalendarMath, Days360)
 {
-  struct Case { TYmd start, end; bool european; int expected; };
+  struct Case {
+    TYmd start, end;
+    bool european;
+    int expected;
+  };
   const Case cases[] = {
-    {{2015, 1, 31}, {2015, 3, 31}, true, 60},
-    {{2015, 1, 31}, {2015, 3, 31}, false, 60},
-    {{2015, 2, 28}, {2015, 3, 31}, false, 30},  // last day of February counts as the 30th
-    {{2015, 2, 28}, {2015, 3, 31}, true, 32},
-    {{2015, 1, 15}, {2015, 3, 31}, false, 76},  // d2 = 31 with d1 < 30 rolls to 1 April
-    {{2015, 12, 15}, {2015, 12, 31}, false, 16}, // ... and across the new year
-    {{2015, 3, 10}, {2015, 3, 20}, false, 10},
-    {{2016, 1, 1}, {2015, 1, 1}, true, -360},
+      {{2015, 1, 31}, {2015, 3, 31}, true, 60},
+      {{2015, 1, 31}, {2015, 3, 31}, false, 60},
+      {{2015, 2, 28}, {2015, 3, 31}, false, 30}, // last day of February counts as the 30th
+      {{2015, 2, 28}, {2015, 3, 31}, true, 32},
+      {{2015, 1, 15}, {2015, 3, 31}, false, 76},   // d2 = 31 with d1 < 30 rolls to 1 April
+      {{2015, 12, 15}, {2015, 12, 31}, false, 16}, // ... and across the new year
+      {{2015, 3, 10}, {2015, 3, 20}, false, 10},
+      {{2016, 1, 1}, {2015, 1, 1}, true, -360},
   };
   for (const Case& c : cases) {
     const TDateTime a = EncodeDate(c.start.year, c.start.month, c.start.day);
     const TDateTime b = EncodeDate(c.end.year, c.end.month, c.end.day);
-    EXPECT_EQ(Days360(a, b, c.european), c.expected) << c.start.month << '/' << c.start.day << " eu=" << c.european;
+    EXPECT_EQ(Days360(a, b, c.european), c.expected)
+        << c.start.month << '/' << c.start.day << " eu=" << c.european;
   }
 }
 
@@ -184,7 +189,7 @@ TEST(CalendarMath, WeekCounts)
   EXPECT_EQ(IsoWeeksInYear(2021, 1), 52);
   // 2023 begins on a Sunday: with Monday first its first full week starts on 2 January.
   EXPECT_EQ(FullWeeksInYear(2023, 1), 52);
-  EXPECT_EQ(FullWeeksInYear(2024, 1), 53); // 2024 begins on a Monday: 366 days
+  EXPECT_EQ(FullWeeksInYear(2024, 1), 53);   // 2024 begins on a Monday: 366 days
   EXPECT_EQ(WeeksInMonth(2023, 2, 1, 1), 4); // February 2023 begins on a Wednesday
   EXPECT_EQ(WeeksInMonth(2023, 2, 1, 2), 5);
   EXPECT_EQ(WeeksInMonth(2021, 2, 1, 2), 4); // February 2021 begins on a Monday: four full rows

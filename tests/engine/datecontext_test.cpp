@@ -9,7 +9,8 @@ namespace {
 
 TEST(DateContext, AgreesWithTheCalendarFunctionsForEveryFirstWeekday)
 {
-  const std::vector<std::pair<int, int>> years = {{1, 2}, {1899, 1901}, {2015, 2017}, {2099, 2101}, {9998, 9999}};
+  const std::vector<std::pair<int, int>> years = {
+      {1, 2}, {1899, 1901}, {2015, 2017}, {2099, 2101}, {9998, 9999}};
   for (const auto& [from, to] : years) {
     for (TDateTime d = EncodeDate(from, 1, 1); d <= EncodeDate(to, 12, 31); ++d) {
       for (int f = 1; f <= 7; ++f) {

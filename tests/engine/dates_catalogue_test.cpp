@@ -30,9 +30,9 @@ protected:
 
   QString Write(const QString& fileName, const QString& name, const QString& rules = {})
   {
-    return m_dir.Write(fileName, ("[DatesInfo]\r\nName=" + name + "\r\nCountry=C-" + name + "\r\nLang=L-" + name +
-                                  "\r\n" + rules)
-                                   .toUtf8());
+    return m_dir.Write(fileName, ("[DatesInfo]\r\nName=" + name + "\r\nCountry=C-" + name + "\r\nLang=L-" +
+                                  name + "\r\n" + rules)
+                                     .toUtf8());
   }
   QStringList Names(TSetType type) const
   {

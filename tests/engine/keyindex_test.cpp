@@ -60,8 +60,8 @@ TEST(ParseKeyOnlyKey, OnlySpellingsADateCanBuild)
 std::vector<QString> StringKeys(TDateTime date)
 {
   const TDateKeys k = KeysOfDate(date);
-  return {k.simple, k.note, k.orthodoxFolded, k.catholicFolded, k.julianFolded, k.dayOfMonthFolded,
-          k.dayOfYearFolded};
+  return {k.simple,           k.note,           k.orthodoxFolded, k.catholicFolded, k.julianFolded,
+          k.dayOfMonthFolded, k.dayOfYearFolded};
 }
 
 TEST(KeyIndex, IntegerLookupsFindWhatTheDatesKeyStringsName)
@@ -75,8 +75,8 @@ TEST(KeyIndex, IntegerLookupsFindWhatTheDatesKeyStringsName)
       TKeyIndex index;
       index.Build(keys);
       const TDateContext c = MakeDateContext(d, 1);
-      const std::vector<int> found = {index.FindDayMonth(c), index.FindNote(c),     index.FindOrthodox(c),
-                                      index.FindCatholic(c), index.FindJulian(c),   index.FindWeekdayDay(c),
+      const std::vector<int> found = {index.FindDayMonth(c), index.FindNote(c),   index.FindOrthodox(c),
+                                      index.FindCatholic(c), index.FindJulian(c), index.FindWeekdayDay(c),
                                       index.FindYearDay(c)};
       ASSERT_EQ(found, (std::vector<int>{0, 1, 2, 3, 4, 5, 6})) << "date serial " << d;
     }

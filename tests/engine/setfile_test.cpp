@@ -16,7 +16,8 @@ protected:
   TSetFile LoadNational(const QByteArray& lines, int year = 2016)
   {
     const QString path = Write(QStringLiteral("t.cdt"), "[DatesInfo]\r\nName=T\r\n[National]\r\n" + lines);
-    auto set = ReadSetFile(path, TSetType::Common, year, [this](const TSetProblem& p) { problems.push_back(p); });
+    auto set =
+        ReadSetFile(path, TSetType::Common, year, [this](const TSetProblem& p) { problems.push_back(p); });
     EXPECT_TRUE(set.has_value());
     return set ? std::move(*set) : TSetFile{};
   }
@@ -28,7 +29,8 @@ protected:
 TEST_F(SetFileTest, EncodingDetection)
 {
   const QByteArray ukrainian = QStringLiteral("Назва").toUtf8();
-  const auto withKey = Write(QStringLiteral("a.cdt"), "[DatesInfo]\r\nEncoding=UTF-8\r\nName=" + ukrainian + "\r\n");
+  const auto withKey =
+      Write(QStringLiteral("a.cdt"), "[DatesInfo]\r\nEncoding=UTF-8\r\nName=" + ukrainian + "\r\n");
   const auto lower = Write(QStringLiteral("b.cdt"), "[DatesInfo]\r\nEncoding=utf-8\r\nName=x\r\n");
   const auto mark = Write(QStringLiteral("c.cdt"), "\xEF\xBB\xBF[DatesInfo]\r\nName=" + ukrainian + "\r\n");
   EXPECT_TRUE(DetectSetEncoding(withKey));
@@ -106,19 +108,21 @@ TEST_F(SetFileTest, RecurringForms)
   std::vector<TSetProblemCode> codes;
   for (const auto& p : problems)
     codes.push_back(p.code);
-  EXPECT_EQ(codes, (std::vector<TSetProblemCode>{TSetProblemCode::NoSuchDate, TSetProblemCode::FieldCount,
-                                                 TSetProblemCode::EndBeforeStart, TSetProblemCode::NoSuchDate}));
+  EXPECT_EQ(codes,
+            (std::vector<TSetProblemCode>{TSetProblemCode::NoSuchDate, TSetProblemCode::FieldCount,
+                                          TSetProblemCode::EndBeforeStart, TSetProblemCode::NoSuchDate}));
 }
 
 TEST_F(SetFileTest, PeriodicalForms)
 {
-  const TSetFile set = LoadNational("PED.0.5.1.6.2016.4=five days\r\n"
-                                    "PED.1.3.29.2.2015.0=yearly from 29 February\r\n"
-                                    "PED.0.3.29.2.2015.0=once from 29 February 2015\r\n"
-                                    "PED.2.0.-31.-1.-2015.8.2.0.0.0=monthly to the month end, negative fields\r\n"
-                                    "PED.0.0.1.6.2016.0.1.10.6.2016=to an end date\r\n"
-                                    "PED.0.0.1.6.2016.0.1.31.6.2016=end does not exist\r\n"
-                                    "PED.0.5.1.6.2016=six fields\r\n");
+  const TSetFile set =
+      LoadNational("PED.0.5.1.6.2016.4=five days\r\n"
+                   "PED.1.3.29.2.2015.0=yearly from 29 February\r\n"
+                   "PED.0.3.29.2.2015.0=once from 29 February 2015\r\n"
+                   "PED.2.0.-31.-1.-2015.8.2.0.0.0=monthly to the month end, negative fields\r\n"
+                   "PED.0.0.1.6.2016.0.1.10.6.2016=to an end date\r\n"
+                   "PED.0.0.1.6.2016.0.1.31.6.2016=end does not exist\r\n"
+                   "PED.0.5.1.6.2016=six fields\r\n");
   ASSERT_EQ(set.rules.periodical.size(), 3u);
   const TPeriodicalDateInfo& once = set.rules.periodical[0];
   EXPECT_EQ(once.repeat, 0);
@@ -225,10 +229,11 @@ TEST_F(SetFileTest, DuplicateKeysAnswerWithTheFirst)
 
 TEST_F(SetFileTest, SectionsBySetType)
 {
-  const QString path = Write(QStringLiteral("p.pdt"), "[DatesInfo]\r\nName=Mine\r\n"
-                                                      "[Personal]\r\nPDC.01.02.1990.0=Birthday\r\n"
-                                                      "[Notes]\r\n12.03.2016=Dentist\r\nCD.7.01.01.2016.31.12.2016=Weekly\r\n"
-                                                      "[National]\r\n01.01=not read by personal sets\r\n");
+  const QString path =
+      Write(QStringLiteral("p.pdt"), "[DatesInfo]\r\nName=Mine\r\n"
+                                     "[Personal]\r\nPDC.01.02.1990.0=Birthday\r\n"
+                                     "[Notes]\r\n12.03.2016=Dentist\r\nCD.7.01.01.2016.31.12.2016=Weekly\r\n"
+                                     "[National]\r\n01.01=not read by personal sets\r\n");
   const auto set = ReadSetFile(path, TSetType::Personal, 2016);
   ASSERT_TRUE(set);
   EXPECT_EQ(set->keys[0], QStringList{"PDC.01.02.1990.0"});
@@ -260,16 +265,19 @@ TEST_F(SetFileTest, CelebrationFormats)
 
 TEST(SetFileTexts, SplitEventTexts)
 {
-  struct Case { const char16_t* value; QStringList texts; };
+  struct Case {
+    const char16_t* value;
+    QStringList texts;
+  };
   const Case cases[] = {
-    {u"Day one%nDay two", {"Day one", "Day two"}},
-    {u"100%% sure", {"100% sure"}},
-    {u"drop %x this", {"drop  this"}},
-    {u"  padded  %n%n  ", {"padded"}},
-    {u"", {}},
-    {u"%n", {}},
-    {u"tail %", {"tail"}},
-    {u"%%n is literal", {"%n is literal"}},
+      {u"Day one%nDay two", {"Day one", "Day two"}},
+      {u"100%% sure", {"100% sure"}},
+      {u"drop %x this", {"drop  this"}},
+      {u"  padded  %n%n  ", {"padded"}},
+      {u"", {}},
+      {u"%n", {}},
+      {u"tail %", {"tail"}},
+      {u"%%n is literal", {"%n is literal"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(SplitEventTexts(QStringView(c.value)), c.texts) << QString::fromUtf16(c.value).toStdString();
@@ -277,18 +285,21 @@ TEST(SetFileTexts, SplitEventTexts)
 
 TEST(SetFileWriting, NewSetFiles)
 {
-  const TNewSetHeader h{.name = QStringLiteral("Свята"), .country = QStringLiteral("Україна"),
-                        .lang = QStringLiteral("Ukrainian"), .author = QStringLiteral("A"),
-                        .mail = QStringLiteral("a@b"), .addInfo = QStringLiteral("info"),
+  const TNewSetHeader h{.name = QStringLiteral("Свята"),
+                        .country = QStringLiteral("Україна"),
+                        .lang = QStringLiteral("Ukrainian"),
+                        .author = QStringLiteral("A"),
+                        .mail = QStringLiteral("a@b"),
+                        .addInfo = QStringLiteral("info"),
                         .owner = QStringLiteral("me")};
   EXPECT_EQ(NewSetFileBytes(TSetType::Common, h),
             "\xEF\xBB\xBF[DatesInfo]\r\nEncoding=UTF-8\r\nName=" + h.name.toUtf8() + "\r\nCountry=" +
-              h.country.toUtf8() + "\r\nLang=Ukrainian\r\nAuthor=A\r\nMail=a@b\r\nAddInfo=info");
-  EXPECT_EQ(NewSetFileBytes(TSetType::Personal, h),
-            "\xEF\xBB\xBF[DatesInfo]\r\nEncoding=UTF-8\r\nName=" + h.name.toUtf8() + "\r\nOwner=me\r\nAddInfo=info");
+                h.country.toUtf8() + "\r\nLang=Ukrainian\r\nAuthor=A\r\nMail=a@b\r\nAddInfo=info");
+  EXPECT_EQ(NewSetFileBytes(TSetType::Personal, h), "\xEF\xBB\xBF[DatesInfo]\r\nEncoding=UTF-8\r\nName=" +
+                                                        h.name.toUtf8() + "\r\nOwner=me\r\nAddInfo=info");
   EXPECT_EQ(NewSetFileBytes(TSetType::Extended, h),
             "\xEF\xBB\xBF[DatesInfo]\r\nEncoding=UTF-8\r\nName=" + h.name.toUtf8() +
-              "\r\nLang=Ukrainian\r\nAuthor=A\r\nMail=a@b\r\nAddInfo=info");
+                "\r\nLang=Ukrainian\r\nAuthor=A\r\nMail=a@b\r\nAddInfo=info");
 
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("new.cdt"));
@@ -299,7 +310,8 @@ TEST(SetFileWriting, NewSetFiles)
   EXPECT_EQ(set->name, h.name);
   EXPECT_EQ(set->country, h.country);
   QString error;
-  EXPECT_FALSE(WriteNewSetFile(dir.filePath(QStringLiteral("no/such/folder/x.cdt")), TSetType::Common, h, &error));
+  EXPECT_FALSE(
+      WriteNewSetFile(dir.filePath(QStringLiteral("no/such/folder/x.cdt")), TSetType::Common, h, &error));
   EXPECT_FALSE(error.isEmpty());
 }
 

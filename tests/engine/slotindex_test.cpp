@@ -18,7 +18,8 @@ std::vector<TPeriodicalDateInfo> PeriodicalRules()
   for (int repeat : {0, 1, 2})
     for (int kind : {0, 1, 2, 3})
       for (int duration : {-1, 0, 1, 5, 28, 29, 62, 365, 366, 800})
-        for (const auto& [day, month] : std::vector<std::pair<int, int>>{{1, 1}, {29, 2}, {30, 12}, {31, 1}, {15, 6}})
+        for (const auto& [day, month] :
+             std::vector<std::pair<int, int>>{{1, 1}, {29, 2}, {30, 12}, {31, 1}, {15, 6}})
           for (const auto& [endDay, endMonth] : std::vector<std::pair<int, int>>{{3, 1}, {28, 2}, {31, 12}}) {
             TPeriodicalDateInfo r;
             r.kind = kKind;
@@ -129,7 +130,8 @@ TEST(SlotIndex, RecurringCheapTestAgreesWithTheRuleTest)
     for (const TRecurringRef& ref : slot.recurring)
       viaIndex[ref.rule] = Matches(ref, rules, kKind, c);
     for (std::size_t i = 0; i < rules.recurring.size(); ++i)
-      ASSERT_EQ(viaIndex[i], MatchRecurring(rules.recurring[i], kKind, d, 3)) << "rule " << i << " serial " << d;
+      ASSERT_EQ(viaIndex[i], MatchRecurring(rules.recurring[i], kKind, d, 3))
+          << "rule " << i << " serial " << d;
   }
 }
 

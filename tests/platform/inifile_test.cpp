@@ -126,20 +126,26 @@ TEST(IniFile, NewFileUsesCrLf)
   TIniFile ini;
   ini.WriteString(u"FileInfo", u"Encoding", QStringLiteral("UTF-8"));
   ini.WriteString(u"Program", u"Language", QStringLiteral("Deutsch.lng"));
-  EXPECT_EQ(ini.ToText(), QStringLiteral("[FileInfo]\r\nEncoding=UTF-8\r\n\r\n[Program]\r\nLanguage=Deutsch.lng\r\n"));
+  EXPECT_EQ(ini.ToText(),
+            QStringLiteral("[FileInfo]\r\nEncoding=UTF-8\r\n\r\n[Program]\r\nLanguage=Deutsch.lng\r\n"));
 }
 
 TEST(IniFile, EncodingTest)
 {
-  struct Case { const char* name; QByteArray bytes; const char* section; bool utf8; };
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    const char* section;
+    bool utf8;
+  };
   const Case cases[] = {
-    {"mark", QByteArray("\xEF\xBB\xBF[X]\r\nA=1\r\n"), "FileInfo", true},
-    {"key", QByteArray("[FileInfo]\r\nEncoding=UTF-8\r\n"), "FileInfo", true},
-    {"key, other case section", QByteArray("[fileinfo]\r\nencoding=UTF-8\r\n"), "FileInfo", true},
-    {"value in lower case", QByteArray("[DatesInfo]\r\nEncoding=utf-8\r\n"), "DatesInfo", false},
-    {"key in another section", QByteArray("[Other]\r\nEncoding=UTF-8\r\n"), "DatesInfo", false},
-    {"neither", QByteArray("[DatesInfo]\r\nName=\xC4\xE0\xF2\xFB\r\n"), "DatesInfo", false},
-    {"empty", QByteArray(), "DatesInfo", false},
+      {"mark", QByteArray("\xEF\xBB\xBF[X]\r\nA=1\r\n"), "FileInfo", true},
+      {"key", QByteArray("[FileInfo]\r\nEncoding=UTF-8\r\n"), "FileInfo", true},
+      {"key, other case section", QByteArray("[fileinfo]\r\nencoding=UTF-8\r\n"), "FileInfo", true},
+      {"value in lower case", QByteArray("[DatesInfo]\r\nEncoding=utf-8\r\n"), "DatesInfo", false},
+      {"key in another section", QByteArray("[Other]\r\nEncoding=UTF-8\r\n"), "DatesInfo", false},
+      {"neither", QByteArray("[DatesInfo]\r\nName=\xC4\xE0\xF2\xFB\r\n"), "DatesInfo", false},
+      {"empty", QByteArray(), "DatesInfo", false},
   };
   QTemporaryDir dir;
   for (const Case& c : cases) {
@@ -192,26 +198,31 @@ TEST_F(AnsiCodePage, Utf8RewriteOfAnAnsiFile)
 
 TEST(CodePage, LocaleTable)
 {
-  struct Case { QLocale::Language language; QLocale::Script script; QLocale::Territory territory; int cp; };
+  struct Case {
+    QLocale::Language language;
+    QLocale::Script script;
+    QLocale::Territory territory;
+    int cp;
+  };
   const Case cases[] = {
-    {QLocale::Russian, QLocale::AnyScript, QLocale::Russia, 1251},
-    {QLocale::Ukrainian, QLocale::AnyScript, QLocale::Ukraine, 1251},
-    {QLocale::Belarusian, QLocale::AnyScript, QLocale::Belarus, 1251},
-    {QLocale::Bulgarian, QLocale::AnyScript, QLocale::Bulgaria, 1251},
-    {QLocale::Serbian, QLocale::CyrillicScript, QLocale::Serbia, 1251},
-    {QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia, 1250},
-    {QLocale::Polish, QLocale::AnyScript, QLocale::Poland, 1250},
-    {QLocale::Czech, QLocale::AnyScript, QLocale::CzechRepublic, 1250},
-    {QLocale::Greek, QLocale::AnyScript, QLocale::Greece, 1253},
-    {QLocale::Turkish, QLocale::AnyScript, QLocale::Turkey, 1254},
-    {QLocale::Hebrew, QLocale::AnyScript, QLocale::Israel, 1255},
-    {QLocale::Arabic, QLocale::AnyScript, QLocale::Egypt, 1256},
-    {QLocale::Lithuanian, QLocale::AnyScript, QLocale::Lithuania, 1257},
-    {QLocale::English, QLocale::AnyScript, QLocale::UnitedStates, 1252},
-    {QLocale::German, QLocale::AnyScript, QLocale::Germany, 1252},
-    {QLocale::Japanese, QLocale::AnyScript, QLocale::Japan, 932},
-    {QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan, 950},
-    {QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China, 936},
+      {QLocale::Russian, QLocale::AnyScript, QLocale::Russia, 1251},
+      {QLocale::Ukrainian, QLocale::AnyScript, QLocale::Ukraine, 1251},
+      {QLocale::Belarusian, QLocale::AnyScript, QLocale::Belarus, 1251},
+      {QLocale::Bulgarian, QLocale::AnyScript, QLocale::Bulgaria, 1251},
+      {QLocale::Serbian, QLocale::CyrillicScript, QLocale::Serbia, 1251},
+      {QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia, 1250},
+      {QLocale::Polish, QLocale::AnyScript, QLocale::Poland, 1250},
+      {QLocale::Czech, QLocale::AnyScript, QLocale::CzechRepublic, 1250},
+      {QLocale::Greek, QLocale::AnyScript, QLocale::Greece, 1253},
+      {QLocale::Turkish, QLocale::AnyScript, QLocale::Turkey, 1254},
+      {QLocale::Hebrew, QLocale::AnyScript, QLocale::Israel, 1255},
+      {QLocale::Arabic, QLocale::AnyScript, QLocale::Egypt, 1256},
+      {QLocale::Lithuanian, QLocale::AnyScript, QLocale::Lithuania, 1257},
+      {QLocale::English, QLocale::AnyScript, QLocale::UnitedStates, 1252},
+      {QLocale::German, QLocale::AnyScript, QLocale::Germany, 1252},
+      {QLocale::Japanese, QLocale::AnyScript, QLocale::Japan, 932},
+      {QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan, 950},
+      {QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China, 936},
   };
   for (const Case& c : cases) {
     const QLocale locale(c.language, c.script, c.territory);

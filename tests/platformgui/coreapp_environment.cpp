@@ -24,6 +24,6 @@ private:
 };
 
 [[maybe_unused]] const auto* const kEnvironment =
-  ::testing::AddGlobalTestEnvironment(new TCoreApplicationEnvironment);
+    ::testing::AddGlobalTestEnvironment(new TCoreApplicationEnvironment);
 
 } // namespace

@@ -68,7 +68,8 @@ TEST_F(DayWatcherTest, NoticeStillQueuedIsDroppedWithItsReceiver)
   std::atomic<int> calls{0};
   auto receiver = std::make_unique<QObject>();
   {
-    TDayWatcher watcher(receiver.get(), [&](QDate) { ++calls; }, Clock(), 2ms);
+    TDayWatcher watcher(
+        receiver.get(), [&](QDate) { ++calls; }, Clock(), 2ms);
     SetDate(QDate(2025, 1, 1));
     QThread::msleep(40); // queued, not yet delivered
   }

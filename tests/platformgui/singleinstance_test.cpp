@@ -30,9 +30,9 @@ QString UniqueName()
 {
   static int counter = 0;
   return QStringLiteral("orv-si-%1-%2-%3")
-    .arg(QCoreApplication::applicationPid())
-    .arg(::testing::UnitTest::GetInstance()->current_test_info()->name())
-    .arg(++counter);
+      .arg(QCoreApplication::applicationPid())
+      .arg(::testing::UnitTest::GetInstance()->current_test_info()->name())
+      .arg(++counter);
 }
 
 // Far above the three 200 ms time-outs (plus the re-probe in Listen); only there to
@@ -41,8 +41,8 @@ constexpr qint64 kSafetyLimitMs = 10000;
 
 struct TFirstInstance {
   TFirstInstance(const QString& name, bool onlyOne)
-    : instance(name)
-    , onlyOneEnabled(onlyOne)
+      : instance(name)
+      , onlyOneEnabled(onlyOne)
   {
     instance.SetOnlyOneEnabled([this] { return onlyOneEnabled; });
     instance.SetShowRequested([this] { ++showRequests; });
@@ -61,11 +61,11 @@ TEST(InstanceName, JoinsBaseDomainAndUser)
   };
   const QString base = QString::fromLatin1(kInstanceNameBase);
   const std::vector<TCase> cases = {
-    {.user = "alice", .domain = "WORKGROUP", .expected = base + "-WORKGROUP-alice"},
-    // An undefined USERDOMAIN expands to its own text.
-    {.user = "alice", .domain = "", .expected = base + "-%USERDOMAIN%-alice"},
-    // No logon name: the base alone.
-    {.user = "", .domain = "WORKGROUP", .expected = base},
+      {.user = "alice", .domain = "WORKGROUP", .expected = base + "-WORKGROUP-alice"},
+      // An undefined USERDOMAIN expands to its own text.
+      {.user = "alice", .domain = "", .expected = base + "-%USERDOMAIN%-alice"},
+      // No logon name: the base alone.
+      {.user = "", .domain = "WORKGROUP", .expected = base},
   };
   for (const TCase& c : cases)
     EXPECT_EQ(InstanceName(QString::fromUtf8(c.user), QString::fromUtf8(c.domain)), c.expected) << c.user;
@@ -82,9 +82,9 @@ TEST(InstanceName, CurrentUserNamesDifferByUser)
 class TScopedEnv {
 public:
   TScopedEnv(const char* name, const QByteArray& value)
-    : m_name(name)
-    , m_had(qEnvironmentVariableIsSet(name))
-    , m_old(qgetenv(name))
+      : m_name(name)
+      , m_had(qEnvironmentVariableIsSet(name))
+      , m_old(qgetenv(name))
   {
     value.isNull() ? qunsetenv(name) : qputenv(name, value);
   }
@@ -134,10 +134,16 @@ TEST(SingleInstance, SecondInstanceFollowsTheOption)
     int showRequests;
   };
   const TCase cases[] = {
-    {.name = "only one", .onlyOneEnabled = true, .answer = TSingleInstance::TAnswer::OnlyOne, .exits = true,
-     .showRequests = 1},
-    {.name = "several", .onlyOneEnabled = false, .answer = TSingleInstance::TAnswer::SeveralAllowed, .exits = false,
-     .showRequests = 0},
+      {.name = "only one",
+       .onlyOneEnabled = true,
+       .answer = TSingleInstance::TAnswer::OnlyOne,
+       .exits = true,
+       .showRequests = 1},
+      {.name = "several",
+       .onlyOneEnabled = false,
+       .answer = TSingleInstance::TAnswer::SeveralAllowed,
+       .exits = false,
+       .showRequests = 0},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -234,7 +240,7 @@ enum class TForeignServer { Silent, WrongProbeAnswer, SilentAfterProbe };
 class TForeignInstance : public QObject {
 public:
   TForeignInstance(const QString& path, TForeignServer kind)
-    : m_kind(kind)
+      : m_kind(kind)
   {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     EXPECT_TRUE(m_server.listen(path)) << m_server.errorString().toStdString();
@@ -271,9 +277,9 @@ TEST(SingleInstance, InstanceThatDoesNotAnswerMeansANormalStart)
     TForeignServer kind;
   };
   const TCase cases[] = {
-    {.name = "accepts and stays silent", .kind = TForeignServer::Silent},
-    {.name = "answers the probe wrongly", .kind = TForeignServer::WrongProbeAnswer},
-    {.name = "hangs after the probe", .kind = TForeignServer::SilentAfterProbe},
+      {.name = "accepts and stays silent", .kind = TForeignServer::Silent},
+      {.name = "answers the probe wrongly", .kind = TForeignServer::WrongProbeAnswer},
+      {.name = "hangs after the probe", .kind = TForeignServer::SilentAfterProbe},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -319,9 +325,9 @@ TEST(SingleInstance, GarbageRequestsAreCutOffAndServingGoesOn)
   TFirstInstance first(name, true);
   ASSERT_TRUE(first.instance.Listen());
   const std::vector<QByteArray> garbage = {
-    "hello\n",
-    QByteArray(4096, 'x'), // no line break at all
-    QByteArray(1000, 'y') + "\n",
+      "hello\n",
+      QByteArray(4096, 'x'), // no line break at all
+      QByteArray(1000, 'y') + "\n",
   };
   for (const QByteArray& bytes : garbage) {
     QLocalSocket socket;
@@ -330,7 +336,7 @@ TEST(SingleInstance, GarbageRequestsAreCutOffAndServingGoesOn)
     socket.write(bytes);
     socket.flush();
     EXPECT_TRUE(QTest::qWaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; }, 5000))
-      << bytes.left(16).toStdString();
+        << bytes.left(16).toStdString();
     EXPECT_FALSE(socket.canReadLine());
   }
   TSingleInstance second(name);

@@ -14,12 +14,13 @@ namespace {
 TEST(EngineSettingsFrom, TakesTheUsersChoicesAndTheLanguagesTexts)
 {
   const test::TTempFolder dir;
-  const QString ini = dir.Write("orvanta.ini", "[CalendarParameters]\r\nFirstWeekDay=7\r\nHolidays=0000110\r\n"
-                                               "[Priorities]\r\nCommon=76543210\r\n"
-                                               "[Limitations]\r\nList=01111111\r\nFormat=11111110\r\n"
-                                               "[Formats]\r\nDate.EventsList=%D.%M.%Y\r\nDate.Periodical.Common=\r\n"
-                                               "[MoveWeekend]\r\nCount=1\r\n0=03.05.2025.05.05.2025\r\n"
-                                               "[CelebrationFormats]\r\nCount=1\r\n1.UN=4\r\n1=%N (%A)\r\n");
+  const QString ini =
+      dir.Write("orvanta.ini", "[CalendarParameters]\r\nFirstWeekDay=7\r\nHolidays=0000110\r\n"
+                               "[Priorities]\r\nCommon=76543210\r\n"
+                               "[Limitations]\r\nList=01111111\r\nFormat=11111110\r\n"
+                               "[Formats]\r\nDate.EventsList=%D.%M.%Y\r\nDate.Periodical.Common=\r\n"
+                               "[MoveWeekend]\r\nCount=1\r\n0=03.05.2025.05.05.2025\r\n"
+                               "[CelebrationFormats]\r\nCount=1\r\n1.UN=4\r\n1=%N (%A)\r\n");
   TSettings settings(dir.Path("orvanta"), ini, TSettingsEnvironment::CommandLine());
 
   SetAnsiCodePageOverride(1251);

@@ -38,17 +38,26 @@ TEST(FirstRunSets, LanguageMatchesPreferTheUsersCountry)
     QStringList expected;
   };
   const TCase cases[] = {
-    {"English in the UK", "English", "English", "United Kingdom", {"United Kingdom"}},
-    {"English in Germany: Germany's English set", "English", "English", "Germany", {"Germany (English)"}},
-    {"English, country without a set: every English set", "English", "English", "Australia",
-     {"Germany (English)", "Ireland", "Switzerland (English)", "United Kingdom"}},
-    {"native name matches, case aside", "Ukrainian", "українська", "Ukraine", {"Ukraine"}},
-    {"German in Austria: the set named after Austria", "German", "Deutsch", "Austria", {"Österreich"}},
-    {"German by its native name, country without a set", "German", "Deutsch", "Liechtenstein",
-     {"Germany", "Schweiz", "Österreich"}},
-    {"English in Switzerland: the English set by its file name", "English", "English", "Switzerland",
-     {"Switzerland (English)"}},
-    {"no set in the language", "Spanish", "Español", "Spain", {}},
+      {"English in the UK", "English", "English", "United Kingdom", {"United Kingdom"}},
+      {"English in Germany: Germany's English set", "English", "English", "Germany", {"Germany (English)"}},
+      {"English, country without a set: every English set",
+       "English",
+       "English",
+       "Australia",
+       {"Germany (English)", "Ireland", "Switzerland (English)", "United Kingdom"}},
+      {"native name matches, case aside", "Ukrainian", "українська", "Ukraine", {"Ukraine"}},
+      {"German in Austria: the set named after Austria", "German", "Deutsch", "Austria", {"Österreich"}},
+      {"German by its native name, country without a set",
+       "German",
+       "Deutsch",
+       "Liechtenstein",
+       {"Germany", "Schweiz", "Österreich"}},
+      {"English in Switzerland: the English set by its file name",
+       "English",
+       "English",
+       "Switzerland",
+       {"Switzerland (English)"}},
+      {"no set in the language", "Spanish", "Español", "Spain", {}},
   };
   const TUnicodeStringDateSetInfoMap common = Catalogue();
   for (const TCase& c : cases)

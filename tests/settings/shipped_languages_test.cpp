@@ -36,18 +36,33 @@ struct TShippedLanguage {
 const std::vector<TShippedLanguage>& ShippedLanguages()
 {
   static const std::vector<TShippedLanguage> languages{
-      {"German.lng", "German", "Deutsch", 0x0407,
-       {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November",
-        "Dezember"},
-       "Januar", "Montag", "Sonntag"},
-      {"Spanish.lng", "Spanish", "Español", 0x0C0A,
+      {"German.lng",
+       "German",
+       "Deutsch",
+       0x0407,
+       {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober",
+        "November", "Dezember"},
+       "Januar",
+       "Montag",
+       "Sonntag"},
+      {"Spanish.lng",
+       "Spanish",
+       "Español",
+       0x0C0A,
        {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "octubre",
         "noviembre", "diciembre"},
-       "enero", "lunes", "domingo"},
-      {"Ukrainian.lng", "Ukrainian", "Українська", 0x0422,
-       {"Січень", "Лютий", "Березень", "Квітень", "Травень", "Червень", "Липень", "Серпень", "Вересень", "Жовтень",
-        "Листопад", "Грудень"},
-       "січня", "Понеділок", "Неділя"},
+       "enero",
+       "lunes",
+       "domingo"},
+      {"Ukrainian.lng",
+       "Ukrainian",
+       "Українська",
+       0x0422,
+       {"Січень", "Лютий", "Березень", "Квітень", "Травень", "Червень", "Липень", "Серпень", "Вересень",
+        "Жовтень", "Листопад", "Грудень"},
+       "січня",
+       "Понеділок",
+       "Неділя"},
   };
   return languages;
 }
@@ -64,7 +79,8 @@ const TShippedLanguage* FindShipped(const QString& fileName)
 std::vector<std::string> ShippedFiles()
 {
   std::vector<std::string> files;
-  const QStringList names = QDir(kLanguageFolder).entryList({QStringLiteral("*.lng")}, QDir::Files, QDir::Name);
+  const QStringList names =
+      QDir(kLanguageFolder).entryList({QStringLiteral("*.lng")}, QDir::Files, QDir::Name);
   for (const QString& name : names)
     files.push_back(name.toStdString());
   return files;
@@ -108,7 +124,8 @@ std::string Describe(const std::map<QString, int>& tokens)
 bool IsFileDescriptionKey(const QString& section, const QString& key)
 {
   static const QStringList keys{"LangNameEng", "LangName", "LangID", "Encoding"};
-  return section.compare(u"LangFileInfo", Qt::CaseInsensitive) == 0 && keys.contains(key, Qt::CaseInsensitive);
+  return section.compare(u"LangFileInfo", Qt::CaseInsensitive) == 0 &&
+         keys.contains(key, Qt::CaseInsensitive);
 }
 
 TEST(ShippedLanguageFolder, HoldsEveryShippedLanguageAndNoUnknownFile)

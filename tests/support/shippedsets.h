@@ -29,7 +29,8 @@ inline QStringList ShippedSetFiles()
 class TShippedSet {
 public:
   explicit TShippedSet(const QString& file)
-      : m_dates(Settings(), {kShippedDatesFolder, [file](TSetType, const QString& name) { return name == file; }})
+      : m_dates(Settings(),
+                {kShippedDatesFolder, [file](TSetType, const QString& name) { return name == file; }})
   {
     m_dates.Rescan(true, false);
     int selected = 0;

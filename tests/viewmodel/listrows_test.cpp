@@ -44,14 +44,34 @@ TEST_P(ListPeriodTest, PeriodFollowsLimitPopupAndView)
 INSTANTIATE_TEST_SUITE_P(
     Periods, ListPeriodTest,
     ::testing::Values(
-        PeriodCase{"ShownYear", false, 10, 10, false, vmYearly, 2024, 3,
+        PeriodCase{"ShownYear",
+                   false,
+                   10,
+                   10,
+                   false,
+                   vmYearly,
+                   2024,
+                   3,
                    {EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31)}},
-        PeriodCase{"ShownMonthOfLeapFebruary", false, 10, 10, false, vmMonthly, 2024, 2,
+        PeriodCase{"ShownMonthOfLeapFebruary",
+                   false,
+                   10,
+                   10,
+                   false,
+                   vmMonthly,
+                   2024,
+                   2,
                    {EncodeDate(2024, 2, 1), EncodeDate(2024, 2, 29)}},
-        PeriodCase{"PopupTakesTodaysYearWhateverIsShown", false, 10, 10, true, vmYearly, 2024, 3,
+        PeriodCase{"PopupTakesTodaysYearWhateverIsShown",
+                   false,
+                   10,
+                   10,
+                   true,
+                   vmYearly,
+                   2024,
+                   3,
                    {EncodeDate(2026, 1, 1), EncodeDate(2026, 12, 31)}},
-        PeriodCase{"LimitedAroundToday", true, 10, 20, false, vmYearly, 2024, 3,
-                   {kToday - 10, kToday + 20}},
+        PeriodCase{"LimitedAroundToday", true, 10, 20, false, vmYearly, 2024, 3, {kToday - 10, kToday + 20}},
         PeriodCase{"LimitedToTodayOnly", true, 0, 0, false, vmMonthly, 2024, 3, {kToday, kToday}},
         PeriodCase{"LimitedWinsOverPopup", true, 1, 1, true, vmYearly, 2024, 3, {kToday - 1, kToday + 1}}),
     CaseName);
@@ -113,13 +133,14 @@ const TDateTime kMar10 = EncodeDate(2025, 3, 10);
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, RowOfDateTest,
-    ::testing::Values(RowCase{"EmptyList", {}, kMar10, -1},
-                      RowCase{"FirstExactMatchOfTwoRowsOnADate", {kMar10 - 1, kMar10, kMar10, kMar10 + 3}, kMar10, 1},
-                      RowCase{"NearestBefore", {kMar10 - 1, kMar10 + 5}, kMar10 + 1, 0},
-                      RowCase{"NearestAfter", {kMar10 - 5, kMar10 + 2}, kMar10 + 1, 1},
-                      RowCase{"TieGoesToTheEarlierRow", {kMar10 - 2, kMar10 + 2}, kMar10, 0},
-                      RowCase{"BeforeAllRows", {kMar10, kMar10 + 1}, kMar10 - 100, 0},
-                      RowCase{"AfterAllRows", {kMar10, kMar10 + 1}, kMar10 + 100, 1}),
+    ::testing::Values(
+        RowCase{"EmptyList", {}, kMar10, -1},
+        RowCase{"FirstExactMatchOfTwoRowsOnADate", {kMar10 - 1, kMar10, kMar10, kMar10 + 3}, kMar10, 1},
+        RowCase{"NearestBefore", {kMar10 - 1, kMar10 + 5}, kMar10 + 1, 0},
+        RowCase{"NearestAfter", {kMar10 - 5, kMar10 + 2}, kMar10 + 1, 1},
+        RowCase{"TieGoesToTheEarlierRow", {kMar10 - 2, kMar10 + 2}, kMar10, 0},
+        RowCase{"BeforeAllRows", {kMar10, kMar10 + 1}, kMar10 - 100, 0},
+        RowCase{"AfterAllRows", {kMar10, kMar10 + 1}, kMar10 + 100, 1}),
     CaseName);
 
 // --- Kept dates in another year ----------------------------------------------------------------
@@ -149,19 +170,18 @@ TEST_P(TopRowShowingTest, RowComesIntoView)
   EXPECT_EQ(TopRowShowing(c.row, c.toTop, c.topRow, c.rowCount, c.visible), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scrolling, TopRowShowingTest,
-    ::testing::Values(TopCase{"AlreadyVisible", 12, false, 10, 50, 5, 10},
-                      TopCase{"AboveBecomesTop", 3, false, 10, 50, 5, 3},
-                      TopCase{"JustBelowBecomesLastVisible", 15, false, 10, 50, 5, 11},
-                      TopCase{"FarBelow", 40, false, 0, 50, 5, 36},
-                      TopCase{"ToTop", 20, true, 0, 50, 5, 20},
-                      TopCase{"ToTopStopsAtTheLastPage", 48, true, 0, 50, 5, 45},
-                      TopCase{"ToTopLeftAloneWhenAllFit", 3, true, 0, 4, 5, 0},
-                      TopCase{"RowOutsideIsIgnored", 50, true, 7, 50, 5, 7},
-                      TopCase{"NegativeRowIsIgnored", -1, false, 7, 50, 5, 7},
-                      TopCase{"ListLowerThanOneRow", 9, false, 0, 50, 0, 9}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Scrolling, TopRowShowingTest,
+                         ::testing::Values(TopCase{"AlreadyVisible", 12, false, 10, 50, 5, 10},
+                                           TopCase{"AboveBecomesTop", 3, false, 10, 50, 5, 3},
+                                           TopCase{"JustBelowBecomesLastVisible", 15, false, 10, 50, 5, 11},
+                                           TopCase{"FarBelow", 40, false, 0, 50, 5, 36},
+                                           TopCase{"ToTop", 20, true, 0, 50, 5, 20},
+                                           TopCase{"ToTopStopsAtTheLastPage", 48, true, 0, 50, 5, 45},
+                                           TopCase{"ToTopLeftAloneWhenAllFit", 3, true, 0, 4, 5, 0},
+                                           TopCase{"RowOutsideIsIgnored", 50, true, 7, 50, 5, 7},
+                                           TopCase{"NegativeRowIsIgnored", -1, false, 7, 50, 5, 7},
+                                           TopCase{"ListLowerThanOneRow", 9, false, 0, 50, 0, 9}),
+                         CaseName);
 
 // --- The list height ----------------------------------------------------------------------------
 
@@ -184,17 +204,25 @@ INSTANTIATE_TEST_SUITE_P(
         HeightCase{"ZeroBecomesOneRowWithGridLine", {.storedHeight = 0, .rowHeight = 20, .gridWidth = 1}, 21},
         HeightCase{"ExactlyOneRow", {.storedHeight = 20, .rowHeight = 20, .gridWidth = 0}, 20},
         HeightCase{"FitsBelowTheCalendar",
-                   {.storedHeight = 200, .rowHeight = 20, .checkCalendar = true, .calendarTop = 100,
-                    .splitterTop = 500, .listHeight = 150},
+                   {.storedHeight = 200,
+                    .rowHeight = 20,
+                    .checkCalendar = true,
+                    .calendarTop = 100,
+                    .splitterTop = 500,
+                    .listHeight = 150},
                    200},
         HeightCase{"CutAtTheCalendarTop",
-                   {.storedHeight = 600, .rowHeight = 20, .checkCalendar = true, .calendarTop = 100,
-                    .splitterTop = 500, .listHeight = 150},
-                   550},
-        HeightCase{"NotCheckedWithoutYearPanel",
-                   {.storedHeight = 600, .rowHeight = 20, .calendarTop = 100, .splitterTop = 500,
+                   {.storedHeight = 600,
+                    .rowHeight = 20,
+                    .checkCalendar = true,
+                    .calendarTop = 100,
+                    .splitterTop = 500,
                     .listHeight = 150},
-                   600}),
+                   550},
+        HeightCase{
+            "NotCheckedWithoutYearPanel",
+            {.storedHeight = 600, .rowHeight = 20, .calendarTop = 100, .splitterTop = 500, .listHeight = 150},
+            600}),
     CaseName);
 
 TEST(OnColumnDividerTest, WithinTwoPixelsAboveTheLastRowAndNotAutoFit)

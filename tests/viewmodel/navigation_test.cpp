@@ -14,10 +14,10 @@ TEST(Navigation, ButtonTagsMoveYearOrMonth)
     TShownMonth expected;
   };
   const TCase cases[] = {
-    {"year back", {2024, 3}, ytYearPrev, {2023, 3}},
-    {"year forward past 9999 is left to the caller", {9999, 3}, ytYearNext, {10000, 3}},
-    {"month back below January", {2024, 1}, ytMonthPrev, {2024, 0}},
-    {"month forward", {2024, 5}, ytMonthNext, {2024, 6}},
+      {"year back", {2024, 3}, ytYearPrev, {2023, 3}},
+      {"year forward past 9999 is left to the caller", {9999, 3}, ytYearNext, {10000, 3}},
+      {"month back below January", {2024, 1}, ytMonthPrev, {2024, 0}},
+      {"month forward", {2024, 5}, ytMonthNext, {2024, 6}},
   };
   for (const TCase& c : cases)
     EXPECT_EQ(StepByTag(c.shown, c.tag), c.expected) << c.name;

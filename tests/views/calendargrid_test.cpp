@@ -89,7 +89,10 @@ protected:
     m_view->DrawCell(pos.col, pos.row, rect, state, true, p);
     return image;
   }
-  [[nodiscard]] QColor Background(const QImage& image) const { return image.pixelColor(3, image.height() - 3); }
+  [[nodiscard]] QColor Background(const QImage& image) const
+  {
+    return image.pixelColor(3, image.height() - 3);
+  }
   [[nodiscard]] QColor ResolvedBack(const TGridCell& cell) const
   {
     return ToQColor(m_view->Scheme()
@@ -173,10 +176,12 @@ TEST_F(CalendarPaintTest, ShownRangeReplacesTheCursorLook)
   m_view->SetRangeEnd(EncodeDate(2024, 3, 6), false);
   EXPECT_EQ(Background(Paint(inRange)), Darkened(ResolvedBack(m_view->CellAt(inRange.col, inRange.row))))
       << "a day of the range looks selected without being the cursor cell";
-  EXPECT_EQ(Background(Paint(outside, gdSelected)), plain) << "the cursor cell outside the range is not selected";
+  EXPECT_EQ(Background(Paint(outside, gdSelected)), plain)
+      << "the cursor cell outside the range is not selected";
   const TMonthGrid& march = Block(3);
   const TGridPos header{march.BlockColumn() + 2, march.BlockRow() + 1};
-  EXPECT_EQ(Background(Paint(header, gdSelected)), Background(Paint(header, 0))) << "headers never look selected";
+  EXPECT_EQ(Background(Paint(header, gdSelected)), Background(Paint(header, 0)))
+      << "headers never look selected";
 }
 
 TEST_F(CalendarPaintTest, GridLinesCloseTheLastAreaColumnAndRow)
@@ -242,7 +247,8 @@ TEST_F(CalendarGridTest, RefreshKindsUpdateWhatChanged)
   m_view->Refresh(mrFirstWeekday);
   EXPECT_EQ(Block(3).Header(0).Text(), QStringLiteral("Sun"));
   EXPECT_EQ(Block(3).Day(0, 5).Date(), EncodeDate(2024, 3, 1));
-  EXPECT_EQ(m_view->StrictDateAt(Block(3).BlockColumn() + 6, Block(3).BlockRow() + 2), EncodeDate(2024, 3, 1));
+  EXPECT_EQ(m_view->StrictDateAt(Block(3).BlockColumn() + 6, Block(3).BlockRow() + 2),
+            EncodeDate(2024, 3, 1));
 }
 
 TEST_F(CalendarGridTest, LayoutSwitchKeepsTheSelectedRange)

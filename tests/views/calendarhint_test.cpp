@@ -2,8 +2,8 @@
 
 #include "engine/eventkinds.h"
 #include "engine/eventscontainer.h"
-#include "views/kzlfontqt.h"
 #include "support/scriptevaluator.h"
+#include "views/kzlfontqt.h"
 
 #include <QImage>
 
@@ -45,8 +45,8 @@ TEST(CalendarHintWindowTest, ThreeEventsPaintThreeBandsInTheirTooltipColours)
   info.kind = TOVHintInfo::hkDayEvents;
   info.elements = elements;
   info.maximumWidth = 300;
-  info.events = {Event(QStringLiteral("Holiday"), ekPublicHoliday), Event(QStringLiteral("Birthday"), ekPersonalEvent),
-                 Event(QStringLiteral("Note"), ekNote)};
+  info.events = {Event(QStringLiteral("Holiday"), ekPublicHoliday),
+                 Event(QStringLiteral("Birthday"), ekPersonalEvent), Event(QStringLiteral("Note"), ekNote)};
 
   TCalendarHintWindow hint;
   hint.SetInfo(info);
@@ -110,8 +110,9 @@ TEST(DayHintInfoTest, HolidayWithFormattingAndMarkerOffIsLeftOut)
   cs.format[ekPublicHoliday] = false;
   cs.marker[ekPublicHoliday] = false;
   TEventsContainer container(std::make_unique<test::TScriptEvaluator>(test::TScriptDays{
-                                 {day, {Event(QStringLiteral("Holiday"), ekPublicHoliday),
-                                        Event(QStringLiteral("Mine"), ekPersonalEvent)}},
+                                 {day,
+                                  {Event(QStringLiteral("Holiday"), ekPublicHoliday),
+                                   Event(QStringLiteral("Mine"), ekPersonalEvent)}},
                                  {day + 1, {Event(QStringLiteral("Holiday"), ekPublicHoliday)}}}),
                              cs);
   container.Compute(2016, 1, TComputeMode::RecomputeAll);

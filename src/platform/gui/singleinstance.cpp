@@ -43,8 +43,7 @@ QString SocketPathOf(const QString& serverName)
 // Runs the event loop until `done` holds or the time-out passes; `socket` signals
 // wake it up. A local loop (not the blocking waitFor* calls) keeps an instance in
 // the same thread answering, which the tests rely on.
-template <typename Done>
-bool WaitFor(QLocalSocket& socket, std::chrono::milliseconds timeout, Done done)
+template <typename Done> bool WaitFor(QLocalSocket& socket, std::chrono::milliseconds timeout, Done done)
 {
   if (done())
     return true;
@@ -95,9 +94,9 @@ QString InstanceSocketPath(const QString& name)
 }
 
 TSingleInstance::TSingleInstance(QString serverName, std::chrono::milliseconds timeout, QObject* parent)
-  : QObject(parent)
-  , m_serverName(std::move(serverName))
-  , m_timeout(timeout)
+    : QObject(parent)
+    , m_serverName(std::move(serverName))
+    , m_timeout(timeout)
 {
 }
 
@@ -175,7 +174,10 @@ bool TSingleInstance::Listen()
   return false;
 }
 
-bool TSingleInstance::IsListening() const { return m_server && m_server->isListening(); }
+bool TSingleInstance::IsListening() const
+{
+  return m_server && m_server->isListening();
+}
 
 bool TSingleInstance::ShouldExit()
 {

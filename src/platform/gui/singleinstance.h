@@ -52,7 +52,8 @@ public:
   };
 
   /// `serverName` is a name (placed by InstanceSocketPath) or an absolute socket path.
-  explicit TSingleInstance(QString serverName, std::chrono::milliseconds timeout = std::chrono::milliseconds(200),
+  explicit TSingleInstance(QString serverName,
+                           std::chrono::milliseconds timeout = std::chrono::milliseconds(200),
                            QObject* parent = nullptr);
   ~TSingleInstance() override;
 
@@ -63,7 +64,10 @@ public:
   /// ("OnlyOneEnabled" of the settings); while it is empty the query answers 0 so a
   /// newcomer during our own start-up is not turned away. `showRequested` runs on a
   /// show request.
-  void SetOnlyOneEnabled(std::function<bool()> onlyOneEnabled) { m_onlyOneEnabled = std::move(onlyOneEnabled); }
+  void SetOnlyOneEnabled(std::function<bool()> onlyOneEnabled)
+  {
+    m_onlyOneEnabled = std::move(onlyOneEnabled);
+  }
   void SetShowRequested(std::function<void()> showRequested) { m_showRequested = std::move(showRequested); }
 
   /// The newcomer's side: probe, query and, when the instance wants to run alone, the

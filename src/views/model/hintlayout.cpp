@@ -29,7 +29,8 @@ const TKzlFont& EventLook(const TEventRecord& event, const std::vector<TKzlFont>
 {
   if (event.dayType == DayTypeFlagOfKind(ekPlugin) && (event.mode & emCalendar) && event.calendarLook)
     return *event.calendarLook;
-  if (event.dayType == DayTypeFlagOfKind(ekWorkingDayMove) || event.dayType == DayTypeFlagOfKind(ekDayOffMove))
+  if (event.dayType == DayTypeFlagOfKind(ekWorkingDayMove) ||
+      event.dayType == DayTypeFlagOfKind(ekDayOffMove))
     return elements.at(kPersonalTooltipElement);
   const int element = TooltipElementOfKind(event.dayType);
   // A record without a known kind still shows, in the days' starting look.
@@ -120,7 +121,8 @@ TDayHintLayout LayoutDayHint(const std::vector<const TKzlFont*>& looks, const QS
   return layout;
 }
 
-TListHintLayout LayoutListHint(const TKzlFont& look, QStringView text, int cellWidth, const THintMeasure& measure)
+TListHintLayout LayoutListHint(const TKzlFont& look, QStringView text, int cellWidth,
+                               const THintMeasure& measure)
 {
   TListHintLayout layout;
   layout.text = WrapText(text, cellWidth, [&](QStringView s) { return measure.width(look, s); });

@@ -26,7 +26,8 @@ bool IsListed(const TEventRecord& event, const TLimitations& limitations, bool s
 {
   if ((event.mode & emList) == 0)
     return false;
-  if (event.dayType == DayTypeFlagOfKind(ekWorkingDayMove) || event.dayType == DayTypeFlagOfKind(ekDayOffMove))
+  if (event.dayType == DayTypeFlagOfKind(ekWorkingDayMove) ||
+      event.dayType == DayTypeFlagOfKind(ekDayOffMove))
     return showMovesInList;
   const std::optional<int> kind = KindOfDayTypeFlag(event.dayType);
   return kind && *kind < kRuleKindCount && limitations.list.test(static_cast<std::size_t>(*kind));

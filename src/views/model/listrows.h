@@ -50,13 +50,13 @@ struct TListPeriod {
 
 /// Geometry read from the screen for the list-height rule, all in pixels.
 struct TListHeightInput {
-  int storedHeight = 0;    // the stored list height of the current view mode
-  int rowHeight = 0;       // the row-height setting
-  int gridWidth = 0;       // grid-line width, 0 or 1
+  int storedHeight = 0;       // the stored list height of the current view mode
+  int rowHeight = 0;          // the row-height setting
+  int gridWidth = 0;          // grid-line width, 0 or 1
   bool checkCalendar = false; // the year panel is shown: keep the list below the calendar top
-  int calendarTop = 0;     // screen y of the calendar's client area
-  int splitterTop = 0;     // screen y of the splitter bar's client area
-  int listHeight = 0;      // the list control's current height
+  int calendarTop = 0;        // screen y of the calendar's client area
+  int splitterTop = 0;        // screen y of the splitter bar's client area
+  int listHeight = 0;         // the list control's current height
 };
 
 /// The list height to apply: at least one row (row height + grid-line width);
