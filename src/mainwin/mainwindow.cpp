@@ -12,6 +12,7 @@
 #include "orvanta_version.h"
 #include "platform/daywatcher.h"
 #include "platform/gui/drawgrid.h"
+#include "platform/gui/screens.h"
 #include "platform/localeid.h"
 #include "settings/containersettingsfrom.h"
 #include "settings/enginesettingsfrom.h"
@@ -23,17 +24,17 @@
 #include "views/calendargrid.h"
 #include "views/kzlfontqt.h"
 #include "views/model/navigation.h"
+#include "views/model/windowplacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QGuiApplication>
+
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
-#include <QScreen>
 #include <QThread>
 #include <QTimer>
 
@@ -72,7 +73,7 @@ TfmMain::TfmMain(TMainEnvironment environment, QWidget* parent)
   ApplyPanelVisibility();
   if (!m_hiddenToTray)
     ApplyWindowPlacement();
-  RecomputeViews(true, rmRecomputeAll, false, false);
+  RecomputeViews({.updatePopup = true, .mode = TRefreshMode::RecomputeAll});
   ApplyYearPanelLook();
 
   m_dayWatcher = std::make_unique<TDayWatcher>(
@@ -117,8 +118,8 @@ void TfmMain::CreateSettings()
   TSettingsEnvironment env;
   if (m_env.settings) {
     env = *m_env.settings;
-  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    env.workArea = screen->availableGeometry();
+  } else {
+    env.workArea = WorkArea();
   }
   if (!env.messages) {
     env.messages = [this](const TSettingsMessage& m) {
@@ -130,8 +131,7 @@ void TfmMain::CreateSettings()
   // The program font defaults to the desktop's general font: a font named in the
   // settings file wins.
   env.designFont = FontSpecOf(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
-  if (m_env.clock && !env.today)
-    {
+  if (m_env.clock && !env.today) {
     const QDate today = m_env.clock();
     env.today = EncodeDate(today.year(), today.month(), today.day());
   }
@@ -166,7 +166,8 @@ void TfmMain::CreateEngine()
                           .isSelected = [settings](TSetType type, const QString& fileName) {
                             return settings->SelectedSets(type).contains(fileName, Qt::CaseInsensitive);
                           }};
-  auto dates = std::make_unique<TDates>(engine, source, [this](const TDatesMessage& m) { Message(MessageText(m_language.get(), m)); });
+  auto dates = std::make_unique<TDates>(
+      engine, source, [this](const TDatesMessage& m) { Message(MessageText(m_language.get(), m)); });
   m_dates = dates.get();
   // The container reports from its worker thread too: both handlers hand their work
   // to this window's thread.
@@ -174,16 +175,20 @@ void TfmMain::CreateEngine()
     if (QThread::currentThread() == thread())
       OnEngineProgress(value, lockUi);
     else
-      QMetaObject::invokeMethod(this, [this, value, lockUi] { OnEngineProgress(value, lockUi); },
-                                Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this, value, lockUi] { OnEngineProgress(value, lockUi); }, Qt::QueuedConnection);
   };
-  auto done = [this](int) { QMetaObject::invokeMethod(this, [this] { OnEngineFinished(); }, Qt::QueuedConnection); };
+  auto done = [this](int) {
+    QMetaObject::invokeMethod(
+        this, [this] { OnEngineFinished(); }, Qt::QueuedConnection);
+  };
   const TSettings& s = *m_settings;
   m_events = std::make_unique<TEventsContainer>(std::move(dates), ContainerSettingsFrom(s), progress, done,
                                                 [&s] { return s.Today(); });
   m_events->SetFailureHandler([this](const std::string& what) {
     const QString text = QString::fromStdString(what);
-    QMetaObject::invokeMethod(this, [this, text] { ReportFailure(text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, text] { ReportFailure(text); }, Qt::QueuedConnection);
   });
   m_dates->Rescan(true, true);
   if (m_settings->State().firstRun)
@@ -246,8 +251,8 @@ void TfmMain::showEvent(QShowEvent* event)
         if (set.selected)
           names.append(name);
       const auto& language = m_language->Language();
-      const QString languageName =
-          language ? LanguageDisplayName(language->englishName, language->nativeName) : QStringLiteral("English");
+      const QString languageName = language ? LanguageDisplayName(language->englishName, language->nativeName)
+                                            : QStringLiteral("English");
       const QString text = MessageText(*m_language, 19, languageName, names.join(u'\n'));
       // After the window is on the screen, so that the message has its owner.
       QTimer::singleShot(0, this, [this, text] { Message(text); });
@@ -305,15 +310,25 @@ void TfmMain::StoreWindowPlace()
     place.bounds = TBounds{normal.left(), normal.top(), normal.right() + 1, normal.bottom() + 1};
 }
 
+QMargins TfmMain::FrameMargins() const
+{
+  const QRect frame = frameGeometry();
+  const QRect client = geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
 void TfmMain::ApplyWindowPlacement()
 {
+  // The kept place and state; the start position follows at the first showing.
   const TWindowPlace& place = m_settings->State().MainWindow();
-  const TBounds& b = place.bounds;
-  if (b.Width() > 0 && b.Height() > 0)
-    setGeometry(b.left, b.top, b.Width(), b.Height());
-  else
-    resize(1000, 700);
-  if (place.maximized)
+  const TPlacement placement = PlaceWindow({.bounds = place.bounds,
+                                            .maximized = place.maximized,
+                                            .workArea = m_settings->WorkArea(),
+                                            .start = TStartPosition::Saved,
+                                            .frame = FrameMargins()});
+  setGeometry(placement.geometry);
+  if (placement.maximized)
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -324,18 +339,26 @@ void TfmMain::ApplyStartPosition()
   m_dgrCalendarGrid->SetTopRow(place.topRow);
   if (isMinimized() || m_hiddenToTray)
     return;
-  const int option = m_settings->Program().StartPosition();
-  if (option == 2 || (option == 0 && place.maximized)) {
+  // The window as it stands now (placed from the kept place, or resized since),
+  // under the start position.
+  const QRect normal = isMaximized() ? normalGeometry() : geometry();
+  const QMargins margins = FrameMargins();
+  const TPlacement placement =
+      PlaceWindow({.bounds = TBounds{normal.left(), normal.top(), normal.right() + 1, normal.bottom() + 1},
+                   .maximized = place.maximized,
+                   .workArea = m_settings->WorkArea(),
+                   .start = m_settings->Program().StartPosition(),
+                   .frame = margins});
+  if (placement.maximized) {
     showMaximized();
     return;
   }
   if (isMaximized())
     showNormal();
-  if (option == 1) {
-    const QRect area = m_settings->WorkArea();
-    const QRect frame = frameGeometry();
-    move(area.left() + (area.width() - frame.width()) / 2, area.top() + (area.height() - frame.height()) / 2);
-  }
+  if (placement.geometry.size() != geometry().size())
+    resize(placement.geometry.size());
+  if (placement.geometry.topLeft() != geometry().topLeft())
+    move(placement.geometry.topLeft() - QPoint(margins.left(), margins.top()));
 }
 
 void TfmMain::ShowFromOutside()
@@ -369,7 +392,7 @@ void TfmMain::OnNewDay(QDate date)
   m_dates->SetToday(today);
   // Everything is computed again: the marking of today moves, and the lists that
   // are limited around today follow.
-  GoToYearMonth(date.year(), date.month(), rmRecomputeAll);
+  GoToYearMonth(date.year(), date.month(), TRefreshMode::RecomputeAll);
 }
 
 } // namespace orv

@@ -6,10 +6,12 @@
 
 #include "engine/calendarmath.h"
 #include "settings/settings.h"
+#include "views/model/navigation.h"
 
 #include <QDate>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 
 #include <chrono>
@@ -49,12 +51,27 @@ struct TShownMonth;
 /// What the main window takes from its surroundings. The program uses the
 /// defaults; tests put the settings into a temporary folder and fix the clock.
 struct TMainEnvironment {
-  QString exePath;                          // empty: the running program's path
+  QString exePath;                              // empty: the running program's path
   std::optional<TSettingsEnvironment> settings; // nullopt: the real machine
-  bool startedByAutostart = false;          // the first argument was the autostart switch
-  std::function<QDate()> clock;             // today's local date; empty: the system clock
+  bool startedByAutostart = false;              // the first argument was the autostart switch
+  std::function<QDate()> clock;                 // today's local date; empty: the system clock
   std::chrono::milliseconds dayCheckInterval{1000};
   std::function<void(const QString&)> showMessage; // empty: the message dialog
+};
+
+/// What TfmMain::RecomputeViews computes and refills.
+struct TRecompute {
+  bool updatePopup = false;
+  TRefreshMode mode = TRefreshMode::None;
+  bool hidePanels = false;   // the panels are hidden while the views refill
+  bool keepPosition = false; // the dates list keeps its scroll position
+};
+
+/// What TfmMain::RefreshAll refreshes besides the views.
+struct TRefresh {
+  bool updateStatistics = false;
+  bool reloadSets = false; // the selected date sets are read again from their files
+  bool keepPosition = false;
 };
 
 class TfmMain : public QMainWindow {
@@ -70,10 +87,10 @@ public:
   // --- Operations the other windows use ----------------------------------------------
 
   /// Moves the view to another year or month; a year outside 1..9999 opens Go to
-  /// year. Returns the engine's answer of a mode-2 computation, otherwise 0.
-  int GoToYearMonth(int year, int month, int mode);
-  void RecomputeViews(bool updatePopup, int mode, bool hidePanels, bool keepPosition);
-  void RefreshAll(bool updateStatistics, bool reloadSets, bool keepPosition);
+  /// year. Returns the engine's answer of an Add computation, otherwise 0.
+  int GoToYearMonth(int year, int month, TRefreshMode mode);
+  void RecomputeViews(TRecompute request);
+  void RefreshAll(TRefresh request = {});
   void SwitchViewMode(int viewMode);
   /// A year-panel button: -1/+1 a year, -2/+2 a month.
   void NavigateByTag(int tag);
@@ -140,6 +157,8 @@ private:
   void ApplyPanelVisibility();
   void ApplyWindowPlacement();
   void ApplyStartPosition();
+  /// The window manager's frame around the client area; none before the first show.
+  [[nodiscard]] QMargins FrameMargins() const;
   void ApplyYearPanelLook();
 
   // Layout.
@@ -155,7 +174,7 @@ private:
   [[nodiscard]] std::pair<int, int> ListSplitterBand() const;
 
   // Navigation.
-  std::optional<int> GoTo(int year, int month, int mode);
+  std::optional<int> GoTo(int year, int month, TRefreshMode mode);
   void SetYearCaption();
   void UpdateTodayButtonHint();
   int OnViewNavigate(int delta, bool repeat);
@@ -185,7 +204,8 @@ private:
   QLabel* m_pnYear = nullptr;
   QWidget* m_pnYearButtons = nullptr;
   TSplitterBar* m_pnSplitYear = nullptr;
-  std::vector<QToolButton*> m_yearButtons; // bbtYearPrev, bbtMonthPrev, bbtYearMonthCurrent, bbtMonthNext, bbtYearNext
+  std::vector<QToolButton*>
+      m_yearButtons; // bbtYearPrev, bbtMonthPrev, bbtYearMonthCurrent, bbtMonthNext, bbtYearNext
   TDrawGrid* m_dgrCalendarGrid = nullptr;
   QWidget* m_pnLoadingEvents = nullptr;
   TSplitterBar* m_pnSplitEvents = nullptr;

@@ -75,7 +75,8 @@ void TfmMain::OnEngineProgress(int value, bool lockUi)
   if (!m_computing)
     return;
   const qint64 ms = m_computeStart.isValid() ? m_computeStart.elapsed() : 0;
-  m_eventListMakeTime = QStringLiteral("%1,%2").arg(ms / 1000, 2, 10, QChar(u'0')).arg(ms % 1000, 3, 10, QChar(u'0'));
+  m_eventListMakeTime =
+      QStringLiteral("%1,%2").arg(ms / 1000, 2, 10, QChar(u'0')).arg(ms % 1000, 3, 10, QChar(u'0'));
   m_fmProgress->hide();
   m_computing = false;
   if (m_lockedUi) {
@@ -99,8 +100,8 @@ void TfmMain::OnEngineFinished()
   // Ranges asked for while a computation ran are done: refill from the new results
   // without asking for another computation.
   if (m_calendar)
-    m_calendar->Rebuild(0, 0, false, false);
-  RecomputeViews(true, rmNone, false, false);
+    m_calendar->Rebuild();
+  RecomputeViews({.updatePopup = true, .mode = TRefreshMode::None});
   RunDeferred();
 }
 

@@ -2,8 +2,8 @@
 // splitter, the calendar, the dates list with its splitter, the settings panel, the
 // status bar; the size limits and the fitting of the calendar cells.
 
-#include "mainwin/splitterbar.h"
 #include "mainwin/mainwindow.h"
+#include "mainwin/splitterbar.h"
 
 #include "engine/eventscontainer.h"
 #include "list/eventsgrid.h"
@@ -190,9 +190,9 @@ void TfmMain::CreateYearPanel()
     int tag; // 0: today
   };
   static constexpr TButton kButtons[] = {
-    {"bbtYearPrev", TGlyph::Left, ytYearPrev},     {"bbtMonthPrev", TGlyph::Lefts, ytMonthPrev},
-    {"bbtYearMonthCurrent", TGlyph::Default, 0},   {"bbtMonthNext", TGlyph::Rights, ytMonthNext},
-    {"bbtYearNext", TGlyph::Right, ytYearNext},
+      {"bbtYearPrev", TGlyph::Left, ytYearPrev},   {"bbtMonthPrev", TGlyph::Lefts, ytMonthPrev},
+      {"bbtYearMonthCurrent", TGlyph::Default, 0}, {"bbtMonthNext", TGlyph::Rights, ytMonthNext},
+      {"bbtYearNext", TGlyph::Right, ytYearNext},
   };
   for (const TButton& b : kButtons) {
     auto* button = new QToolButton(m_pnYearButtons);
@@ -240,8 +240,8 @@ void TfmMain::CreateSettingsPanel()
   m_pnPages = new QStackedWidget(m_pnSettings);
   m_pnPages->setObjectName(QStringLiteral("pnPages"));
   static constexpr const char* kPages[kPageCount] = {
-    "opnDisplay", "opnCalendar", "opnDatesList", "opnPopupWindow", "opnSchemes", "opnPriorities",
-    "opnLimitations", "opnDateSets", "opnPlugins", "opnExport", "opnProgram", "opnLanguage"};
+      "opnDisplay",     "opnCalendar", "opnDatesList", "opnPopupWindow", "opnSchemes", "opnPriorities",
+      "opnLimitations", "opnDateSets", "opnPlugins",   "opnExport",      "opnProgram", "opnLanguage"};
   for (const char* name : kPages) {
     m_pnPages->addWidget(Panel(name, m_pnPages));
     m_lbxPoints->addItem(QString());
@@ -266,7 +266,7 @@ void TfmMain::CreateContextMenu()
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  m_miGoToYear = add("miGoToYear", [this] { GoToYearMonth(0, 1, rmCurrentWay); });
+  m_miGoToYear = add("miGoToYear", [this] { GoToYearMonth(0, 1, TRefreshMode::CurrentWay); });
   m_pmMain->addSeparator();
   auto* viewModes = new QActionGroup(this);
   m_miViewModeYearly = add("miViewModeYearly", [this] {
@@ -286,8 +286,8 @@ void TfmMain::CreateContextMenu()
   m_miEventsListVisible = add("miEventsListVisible", [this] { ToggleDatesList(); });
   m_miSettingsPanelVisible = add("miSettingsPanelVisible", [this] { ToggleSettingsPanel(); });
   m_miStatusBarVisible = add("miStatusBarVisible", [this] { ToggleStatusBar(); });
-  for (QAction* action : {m_miYearPanelVisible, m_miEventsListVisible, m_miSettingsPanelVisible,
-                          m_miStatusBarVisible})
+  for (QAction* action :
+       {m_miYearPanelVisible, m_miEventsListVisible, m_miSettingsPanelVisible, m_miStatusBarVisible})
     action->setCheckable(true);
 }
 
@@ -320,7 +320,7 @@ void TfmMain::Retranslate()
   m_fmMessage->Retranslate(l);
   m_fmInputBox->Retranslate(l);
   if (m_calendar)
-    m_calendar->Rebuild(0, 0, false, false);
+    m_calendar->Rebuild();
   if (m_eventsGrid)
     m_eventsGrid->FillList(true, false);
 }
@@ -328,7 +328,8 @@ void TfmMain::Retranslate()
 void TfmMain::UpdateTodayButtonHint()
 {
   // "Current year" or "Current month", after the view mode.
-  m_yearButtons[2]->setToolTip(m_language->Text(u"Navigation", m_settings->ViewMode() == vmMonthly ? u"1" : u"0"));
+  m_yearButtons[2]->setToolTip(
+      m_language->Text(u"Navigation", m_settings->ViewMode() == vmMonthly ? u"1" : u"0"));
 }
 
 void TfmMain::SetYearCaption()
@@ -345,8 +346,9 @@ void TfmMain::ApplyYearPanelLook()
   palette.setColor(QPalette::WindowText, ToQColor(look.color));
   m_pnYearParent->setPalette(palette);
   m_pnYear->setPalette(palette);
-  Qt::Alignment align = look.hAlign == haLeft ? Qt::AlignLeft : look.hAlign == haRight ? Qt::AlignRight
-                                                                                         : Qt::AlignHCenter;
+  Qt::Alignment align = look.hAlign == haLeft    ? Qt::AlignLeft
+                        : look.hAlign == haRight ? Qt::AlignRight
+                                                 : Qt::AlignHCenter;
   align |= look.vAlign == vaTop ? Qt::AlignTop : look.vAlign == vaBottom ? Qt::AlignBottom : Qt::AlignVCenter;
   m_pnYear->setAlignment(align);
   m_pnYear->setIndent(look.hAlign == haCenter ? 0 : look.hIndent);
@@ -525,7 +527,7 @@ void TfmMain::ToggleDatesList()
     if (m_eventsGrid)
       m_eventsGrid->FillList(true, false);
     else
-      RecomputeViews(false, rmNone, false, false);
+      RecomputeViews({.mode = TRefreshMode::None});
   }
   AfterLayoutChange();
 }

@@ -1,8 +1,8 @@
 // Navigation and refresh: moving between years and months, recomputing and
 // refilling the views, switching the view mode, the keys the window itself handles.
 
-#include "mainwin/splitterbar.h"
 #include "mainwin/mainwindow.h"
+#include "mainwin/splitterbar.h"
 
 #include "engine/dates.h"
 #include "engine/eventscontainer.h"
@@ -33,14 +33,14 @@ void TfmMain::UpdateContainerSettings()
   m_events->SetSettings(ContainerSettingsFrom(*m_settings));
 }
 
-int TfmMain::GoToYearMonth(int year, int month, int mode)
+int TfmMain::GoToYearMonth(int year, int month, TRefreshMode mode)
 {
   if (DeferWhileBusy([this, year, month, mode] { GoToYearMonth(year, month, mode); }))
     return 0;
   return GoTo(year, month, mode).value_or(0);
 }
 
-std::optional<int> TfmMain::GoTo(int year, int month, int mode)
+std::optional<int> TfmMain::GoTo(int year, int month, TRefreshMode mode)
 {
   // Nothing may change the period under a computation that is running.
   if (m_computing || m_events->IsBusy())
@@ -70,12 +70,12 @@ std::optional<int> TfmMain::GoTo(int year, int month, int mode)
   };
 
   int answer = 0;
-  int refreshMode = mode;
-  if (mode == rmAdd && m_calendar) {
+  TRefreshMode refreshMode = mode;
+  if (mode == TRefreshMode::Add && m_calendar) {
     // A selection dragged more than one period away: the periods it now spans are
     // computed, so that its statistics stay complete.
     if (PeriodDistance(viewMode, shown, target) > 1 && m_settings->StatusBar().Visible()) {
-      const int engineMode = *EngineModeFor(rmCurrentWay, m_calendar->RangeShown());
+      const TComputeMode engineMode = *EngineModeFor(TRefreshMode::CurrentWay, m_calendar->RangeShown());
       const bool selecting = m_calendar->Dragging() || m_calendar->KeyboardSelecting();
       UpdateContainerSettings();
       if (!selecting) {
@@ -86,7 +86,7 @@ std::optional<int> TfmMain::GoTo(int year, int month, int mode)
                                  : shown.year <= target.year;
         const TShownMonth from = forward ? shown : target;
         const TShownMonth to = forward ? target : shown;
-        auto computeMode = static_cast<TComputeMode>(engineMode);
+        TComputeMode computeMode = engineMode;
         for (int y = from.year; y <= to.year && answer != -1; ++y) {
           rulesFor(y);
           const int firstMonth = y == from.year ? from.month : 1;
@@ -97,12 +97,12 @@ std::optional<int> TfmMain::GoTo(int year, int month, int mode)
         }
       } else {
         rulesFor(target.year);
-        answer = m_events->Compute(target.year, target.month, static_cast<TComputeMode>(engineMode));
+        answer = m_events->Compute(target.year, target.month, engineMode);
       }
-      refreshMode = rmNone;
+      refreshMode = TRefreshMode::None;
       if (answer == -1) {
         target = shown;
-        refreshMode = rmRecomputeAll;
+        refreshMode = TRefreshMode::RecomputeAll;
       }
     }
   }
@@ -111,9 +111,9 @@ std::optional<int> TfmMain::GoTo(int year, int month, int mode)
   m_settings->SetMonth(target.month);
   SetYearCaption();
   rulesFor(target.year);
-  RecomputeViews(true, refreshMode, false, false);
+  RecomputeViews({.updatePopup = true, .mode = refreshMode});
   if (m_calendar)
-    m_calendar->Rebuild(target.year, target.month, false, false);
+    m_calendar->Rebuild({.year = target.year, .month = target.month});
   return answer;
 }
 
@@ -124,18 +124,19 @@ void TfmMain::NavigateByTag(int tag)
   // them is refused quietly.
   if (tag % 2 == 0 && !IsShowableYear(CarryMonth(vmMonthly, target).year))
     return;
-  GoToYearMonth(target.year, target.month, rmCurrentWay);
+  GoToYearMonth(target.year, target.month, TRefreshMode::CurrentWay);
 }
 
 void TfmMain::GoToCurrent()
 {
   const TDateTime today = m_settings->Today();
-  GoToYearMonth(YearOf(today), MonthOf(today), rmCurrentWay);
+  GoToYearMonth(YearOf(today), MonthOf(today), TRefreshMode::CurrentWay);
 }
 
-void TfmMain::RecomputeViews(bool updatePopup, int mode, bool hidePanels, bool keepPosition)
+void TfmMain::RecomputeViews(TRecompute request)
 {
-  Q_UNUSED(updatePopup); // the popup window's list arrives with the popup window
+  // request.updatePopup: the popup window's list arrives with the popup window.
+  const bool hidePanels = request.hidePanels;
   const bool settingsVisible = m_pnSettings->isVisible();
   if (hidePanels) {
     m_pnMain->hide();
@@ -147,16 +148,16 @@ void TfmMain::RecomputeViews(bool updatePopup, int mode, bool hidePanels, bool k
   m_dgrEventsList->SetHintsEnabled(false);
 
   UpdateContainerSettings();
-  if (const auto engineMode = EngineModeFor(mode, m_calendar && m_calendar->RangeShown()))
-    m_events->Compute(m_settings->Year(), m_settings->Month(), static_cast<TComputeMode>(*engineMode));
+  if (const auto engineMode = EngineModeFor(request.mode, m_calendar && m_calendar->RangeShown()))
+    m_events->Compute(m_settings->Year(), m_settings->Month(), *engineMode);
 
   if (!m_eventsGrid && m_settings->EventList().Visible()) {
-    m_eventsGrid = std::make_unique<TEventsGrid>(*m_dgrEventsList, *m_settings, *m_language, *m_events, m_pmMain,
-                                                 m_settings->EventList(), false, m_pnSplitEvents,
-                                                 m_dgrCalendarGrid);
+    m_eventsGrid =
+        std::make_unique<TEventsGrid>(*m_dgrEventsList, *m_settings, *m_language, *m_events, m_pmMain,
+                                      m_settings->EventList(), false, m_pnSplitEvents, m_dgrCalendarGrid);
   }
   if (m_eventsGrid) {
-    m_eventsGrid->FillList(keepPosition, false);
+    m_eventsGrid->FillList(request.keepPosition, false);
     ApplyListLayout();
   }
 
@@ -170,19 +171,20 @@ void TfmMain::RecomputeViews(bool updatePopup, int mode, bool hidePanels, bool k
     m_calendar->CancelHint();
 }
 
-void TfmMain::RefreshAll(bool updateStatistics, bool reloadSets, bool keepPosition)
+void TfmMain::RefreshAll(TRefresh request)
 {
-  Q_UNUSED(updateStatistics); // the selection statistics arrive with the status bar's texts
+  // request.updateStatistics: the selection statistics arrive with the status bar's texts.
   if (m_refreshGuard)
     return;
-  if (DeferWhileBusy([=, this] { RefreshAll(updateStatistics, reloadSets, keepPosition); }))
+  if (DeferWhileBusy([request, this] { RefreshAll(request); }))
     return;
   m_refreshGuard = true;
-  if (reloadSets)
+  if (request.reloadSets)
     m_dates->ReloadSelected();
   if (m_calendar)
-    m_calendar->Rebuild(0, 0, false, false);
-  RecomputeViews(true, rmRecomputeAll, false, keepPosition);
+    m_calendar->Rebuild();
+  RecomputeViews(
+      {.updatePopup = true, .mode = TRefreshMode::RecomputeAll, .keepPosition = request.keepPosition});
   m_refreshGuard = false;
 }
 
@@ -197,11 +199,11 @@ void TfmMain::CreateCalendarView()
   };
   callbacks.navigate = [this](int delta, bool repeat) { return OnViewNavigate(delta, repeat); };
   if (m_settings->ViewMode() == vmMonthly)
-    m_calendar = std::make_unique<TCalendarGridMonthly>(*m_dgrCalendarGrid, *m_settings, *m_language, *m_events,
-                                                        m_pmMain, std::move(callbacks));
+    m_calendar = std::make_unique<TCalendarGridMonthly>(*m_dgrCalendarGrid, *m_settings, *m_language,
+                                                        *m_events, m_pmMain, std::move(callbacks));
   else
-    m_calendar = std::make_unique<TCalendarGridYearly>(*m_dgrCalendarGrid, *m_settings, *m_language, *m_events,
-                                                       m_pmMain, std::move(callbacks));
+    m_calendar = std::make_unique<TCalendarGridYearly>(*m_dgrCalendarGrid, *m_settings, *m_language,
+                                                       *m_events, m_pmMain, std::move(callbacks));
   SyncViewModeControls();
   LayoutYearButtons();
 }
@@ -251,7 +253,7 @@ void TfmMain::SwitchViewMode(int viewMode)
   m_pnYearControl->show();
   UpdateTodayButtonHint();
 
-  RecomputeViews(false, rmRecomputeAll, true, false);
+  RecomputeViews({.mode = TRefreshMode::RecomputeAll, .hidePanels = true});
   m_layoutEnabled = true;
   AfterLayoutChange();
   m_dgrCalendarGrid->SetLeftCol(place.leftCol);
@@ -280,7 +282,7 @@ int TfmMain::OnViewNavigate(int delta, bool repeat)
       OffsetPeriod(m_settings->ViewMode(), TShownMonth{m_settings->Year(), m_settings->Month()}, delta);
   if (!target)
     return -1;
-  const std::optional<int> answer = GoTo(target->year, target->month, rmAdd);
+  const std::optional<int> answer = GoTo(target->year, target->month, TRefreshMode::Add);
   if (!answer)
     return -1;
   m_calendar->ApplyRangeAfterNavigate(repeat);
@@ -314,7 +316,7 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
     break;
   case QEvent::MouseButtonDblClick:
     if (watched == m_pnYear) {
-      GoToYearMonth(0, 1, rmCurrentWay);
+      GoToYearMonth(0, 1, TRefreshMode::CurrentWay);
       return true;
     }
     break;
@@ -366,7 +368,7 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
     }
     switch (key->key()) {
     case Qt::Key_T:
-      GoToYearMonth(0, 1, rmCurrentWay);
+      GoToYearMonth(0, 1, TRefreshMode::CurrentWay);
       return true;
     case Qt::Key_Home:
       if (!shift)

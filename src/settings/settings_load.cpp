@@ -54,7 +54,8 @@ bool TSettings::Load()
   VisitCelebrationFormats(in(kCelebrationSection), m_celebrationFormats);
   VisitMoveWeekend(in(kMoveWeekendParametersSection), in(kMoveWeekendSection), m_moveWeekend);
 
-  // The selections the date-set catalogue and the plug-in loader start from; they receive them from here instead of reading the file.
+  // The selections the date-set catalogue and the plug-in loader start from; they receive them from here
+  // instead of reading the file.
   for (const TSetType type : {TSetType::Common, TSetType::Personal, TSetType::Extended})
     VisitSelection(in(QString::fromLatin1(SelectionSection(type))), SelectedSets(type));
   VisitSelection(in(kPluginsSelectedSection), m_selectedPlugins);
@@ -75,7 +76,7 @@ void TSettings::ApplyMonthlyCentring()
   // When the start position of the current view is "centred", the monthly
   // rectangle keeps its size and is centred in the work area (halves rounded toward
   // zero, as integer division does).
-  if (m_program.StartPosition() != 1)
+  if (m_program.StartPosition() != TStartPosition::Centred)
     return;
   TBounds& b = m_state.mainWindow.monthly.bounds;
   const int width = b.Width();

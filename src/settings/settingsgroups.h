@@ -71,12 +71,15 @@ struct TFontSpec {
 
 // --- Section "Program" -------------------------------------------------------------
 
+/// Where the main window opens ("WindowPositionOnStart"; the stored numbers).
+enum class TStartPosition : int { Saved = 0, Centred = 1, Maximised = 2 };
+
 struct TProgram {
   TViewPair<int> startPosition{1, 0}; // "WindowPositionOnStart": 0 saved state, 1 centred, 2 maximized
   static constexpr TIntRange kStartPositionRange{0, 2};
-  int viewMode = vmYearly;            // copy, not stored
-  TFontSpec font;                     // the design font until the file says otherwise
-  QString editor;                     // external editor of date-set files
+  int viewMode = vmYearly; // copy, not stored
+  TFontSpec font;          // the design font until the file says otherwise
+  QString editor;          // external editor of date-set files
   bool onlyOneEnabled = true;
   bool hideToTray = true;
   bool closeToTray = false;
@@ -86,8 +89,15 @@ struct TProgram {
   bool saveSettingsOnExit = true;
   QString language; // bare ".lng" file name; "" = built-in English
 
-  [[nodiscard]] int StartPosition() const noexcept { return startPosition.For(viewMode); }
-  void SetStartPosition(int value) noexcept { startPosition.For(viewMode) = value; }
+  /// The stored number is range-checked on load, so it is always a TStartPosition.
+  [[nodiscard]] TStartPosition StartPosition() const noexcept
+  {
+    return static_cast<TStartPosition>(startPosition.For(viewMode));
+  }
+  void SetStartPosition(TStartPosition value) noexcept
+  {
+    startPosition.For(viewMode) = static_cast<int>(value);
+  }
   friend bool operator==(const TProgram&, const TProgram&) = default;
 };
 
@@ -118,7 +128,7 @@ struct TState {
   TBounds popupWindow; // "PopupWindow.Left/Top/Right/Bottom"
   static constexpr TIntRange kPopupEdgeRange = kScreenCoordinateRange;
   int popupWidth = 450;
-  int popupHeight = 0;          // built-in: the popup's non-client height + 200
+  int popupHeight = 0; // built-in: the popup's non-client height + 200
   /// "PopupWindow.Width" and "PopupWindow.Height".
   static constexpr TIntRange kPopupSizeRange = kWindowSizeRange;
   int popupLastShownHeight = 0; // Bottom - Top after loading; "Bottom" is saved as Top + this
@@ -135,8 +145,8 @@ struct TCalendarGridParameters {
   QString sectionName = QStringLiteral("CalendarGridParameters");
   TViewPair<int> colWidth{24, 24};
   TViewPair<int> rowHeight{20, 20};
-  static constexpr TIntRange kCellRange = kCellSizeRange; // both pairs
-  int viewMode = vmYearly; // copy
+  static constexpr TIntRange kCellRange = kCellSizeRange;         // both pairs
+  int viewMode = vmYearly;                                        // copy
   static constexpr TIntRange kViewModeRange{vmYearly, vmMonthly}; // "ViewMode"
   int gridWidth = 0;
   static constexpr TIntRange kGridWidthRange = kGridLineWidthRange;

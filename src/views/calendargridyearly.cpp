@@ -8,13 +8,14 @@
 namespace orv {
 
 TCalendarGridYearly::TCalendarGridYearly(TDrawGrid& drawGrid, TSettings& settings, TLanguage& language,
-                                         TEventsContainer& events, QMenu* popupMenu, TCalendarCallbacks callbacks)
+                                         TEventsContainer& events, QMenu* popupMenu,
+                                         TCalendarCallbacks callbacks)
     : TCalendarGrid(drawGrid, settings, language, events, popupMenu, std::move(callbacks))
 {
   for (int i = 0; i < 12; ++i)
     m_months[static_cast<std::size_t>(i)] =
         std::make_unique<TMonthGrid>(drawGrid, settings, language, events, Scheme(), i + 1);
-  Rebuild(0, 0, false, false);
+  Rebuild();
 }
 
 TCalendarGridYearly::~TCalendarGridYearly() = default;

@@ -14,10 +14,10 @@ TEST(Navigation, ButtonTagsMoveYearOrMonth)
     TShownMonth expected;
   };
   const TCase cases[] = {
-    {"year back", {2024, 3}, ytYearPrev, {2023, 3}},
-    {"year forward past 9999 is left to the caller", {9999, 3}, ytYearNext, {10000, 3}},
-    {"month back below January", {2024, 1}, ytMonthPrev, {2024, 0}},
-    {"month forward", {2024, 5}, ytMonthNext, {2024, 6}},
+      {"year back", {2024, 3}, ytYearPrev, {2023, 3}},
+      {"year forward past 9999 is left to the caller", {9999, 3}, ytYearNext, {10000, 3}},
+      {"month back below January", {2024, 1}, ytMonthPrev, {2024, 0}},
+      {"month forward", {2024, 5}, ytMonthNext, {2024, 6}},
   };
   for (const TCase& c : cases)
     EXPECT_EQ(StepByTag(c.shown, c.tag), c.expected) << c.name;
@@ -51,11 +51,23 @@ TEST(Navigation, DistanceInTheViewsUnit)
 
 TEST(Navigation, EngineModes)
 {
-  EXPECT_EQ(EngineModeFor(rmNone, true), std::nullopt);
-  EXPECT_EQ(EngineModeFor(rmCurrentWay, true), rmAdd);
-  EXPECT_EQ(EngineModeFor(rmCurrentWay, false), rmReplace);
-  EXPECT_EQ(EngineModeFor(rmRecomputeAll, true), rmRecomputeAll);
-  EXPECT_EQ(EngineModeFor(rmAdd, false), rmAdd);
+  struct TCase {
+    TRefreshMode mode;
+    bool rangeShown;
+    std::optional<TComputeMode> expected;
+  };
+  static constexpr TCase kCases[] = {
+      {TRefreshMode::None, true, std::nullopt},
+      {TRefreshMode::None, false, std::nullopt},
+      {TRefreshMode::CurrentWay, true, TComputeMode::Add}, // a range selection grows
+      {TRefreshMode::CurrentWay, false, TComputeMode::Replace},
+      {TRefreshMode::RecomputeAll, true, TComputeMode::RecomputeAll},
+      {TRefreshMode::Replace, true, TComputeMode::Replace},
+      {TRefreshMode::Add, false, TComputeMode::Add},
+  };
+  for (const TCase& c : kCases)
+    EXPECT_EQ(EngineModeFor(c.mode, c.rangeShown), c.expected)
+        << "mode " << static_cast<int>(c.mode) << ", range " << c.rangeShown;
 }
 
 } // namespace
