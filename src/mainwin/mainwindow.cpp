@@ -9,6 +9,8 @@
 #include "mainwin/messagedialog.h"
 #include "mainwin/progresswindow.h"
 #include "mainwin/selecttodialog.h"
+#include "mainwin/settingspanel.h"
+#include "mainwin/yearpanel.h"
 #include "orvanta_version.h"
 #include "platform/daywatcher.h"
 #include "platform/gui/drawgrid.h"
@@ -58,11 +60,8 @@ TfmMain::TfmMain(TMainEnvironment environment, QWidget* parent)
   m_settings->State().startedByAutostart = m_env.startedByAutostart;
   // The program font, for this window and every dialog it owns (they inherit it).
   setFont(ToQFont(m_settings->Program().font));
-  SetYearCaption();
-  {
-    const int page = m_settings->SettingsPanel().page;
-    m_lbxPoints->setCurrentRow(page >= 0 && page < m_lbxPoints->count() ? page : 0);
-  }
+  m_yearPanel->SetCaption(m_settings->Year());
+  m_settingsPanel->SelectPage(m_settings->SettingsPanel().page);
   CreateLanguage();
   Retranslate(); // before the views exist, so they are filled once, in this language
   CreateEngine();
@@ -74,7 +73,7 @@ TfmMain::TfmMain(TMainEnvironment environment, QWidget* parent)
   if (!m_hiddenToTray)
     ApplyWindowPlacement();
   RecomputeViews({.updatePopup = true, .mode = TRefreshMode::RecomputeAll});
-  ApplyYearPanelLook();
+  ApplySchemeLooks();
 
   m_dayWatcher = std::make_unique<TDayWatcher>(
       this, [this](QDate date) { OnNewDay(date); }, m_env.clock, m_env.dayCheckInterval);
@@ -236,7 +235,7 @@ void TfmMain::showEvent(QShowEvent* event)
   if (m_shown)
     return;
   m_shown = true;
-  setTabOrder(m_pnYear, m_dgrCalendarGrid);
+  setTabOrder(m_yearPanel->Caption(), m_dgrCalendarGrid);
   if (isMinimized())
     return;
   ApplyStartPosition();

@@ -22,13 +22,9 @@
 
 class QAction;
 class QActionGroup;
-class QLabel;
-class QListWidget;
 class QMenu;
-class QStackedWidget;
 class QStatusBar;
 class QTimer;
-class QToolButton;
 
 namespace orv {
 
@@ -39,6 +35,7 @@ class TDrawGrid;
 class TEventsContainer;
 class TEventsGrid;
 class TLanguage;
+class TSettingsPanel;
 class TSplitterBar;
 class TfmFind;
 class TfmGoToYear;
@@ -46,6 +43,7 @@ class TfmInputBox;
 class TfmMessage;
 class TfmProgress;
 class TfmSelectTo;
+class TYearPanelWidget;
 struct TShownMonth;
 
 /// What the main window takes from its surroundings. The program uses the
@@ -145,8 +143,6 @@ protected:
 private:
   // Construction, in its order.
   void CreateControls();
-  void CreateYearPanel();
-  void CreateSettingsPanel();
   void CreateContextMenu();
   void CreateDialogs();
   void CreateSettings();
@@ -159,24 +155,20 @@ private:
   void ApplyStartPosition();
   /// The window manager's frame around the client area; none before the first show.
   [[nodiscard]] QMargins FrameMargins() const;
-  void ApplyYearPanelLook();
+  /// The looks of the scheme that the window's own panels and grids take.
+  void ApplySchemeLooks();
 
   // Layout.
-  void LayoutYearButtons();
   void ApplyYearPanelHeight();
   void ApplyListLayout();
   void ApplySizeLimits();
   void AfterLayoutChange();
   void StoreWindowPlace();
-  void OnYearSplitterMoved(int dy);
   void OnListSplitterMoved(int dy);
-  [[nodiscard]] std::pair<int, int> YearSplitterBand() const;
   [[nodiscard]] std::pair<int, int> ListSplitterBand() const;
 
   // Navigation.
   std::optional<int> GoTo(int year, int month, TRefreshMode mode);
-  void SetYearCaption();
-  void UpdateTodayButtonHint();
   int OnViewNavigate(int delta, bool repeat);
   void OnScrollRepeat();
   void SyncViewModeControls();
@@ -199,20 +191,12 @@ private:
 
   // Controls (children of the window, deleted by Qt after the members below).
   QWidget* m_pnMain = nullptr;
-  QWidget* m_pnYearParent = nullptr;
-  QWidget* m_pnYearControl = nullptr;
-  QLabel* m_pnYear = nullptr;
-  QWidget* m_pnYearButtons = nullptr;
-  TSplitterBar* m_pnSplitYear = nullptr;
-  std::vector<QToolButton*>
-      m_yearButtons; // bbtYearPrev, bbtMonthPrev, bbtYearMonthCurrent, bbtMonthNext, bbtYearNext
+  TYearPanelWidget* m_yearPanel = nullptr; // pnYearParent
   TDrawGrid* m_dgrCalendarGrid = nullptr;
   QWidget* m_pnLoadingEvents = nullptr;
   TSplitterBar* m_pnSplitEvents = nullptr;
   TDrawGrid* m_dgrEventsList = nullptr;
-  QWidget* m_pnSettings = nullptr;
-  QListWidget* m_lbxPoints = nullptr;
-  QStackedWidget* m_pnPages = nullptr;
+  TSettingsPanel* m_settingsPanel = nullptr; // pnSettings
   QStatusBar* m_sbMain = nullptr;
   QMenu* m_pmMain = nullptr;
   QAction* m_miGoToYear = nullptr;

@@ -5,6 +5,8 @@
 #include "engine/eventscontainer.h"
 #include "list/eventsgrid.h"
 #include "mainwin/progresswindow.h"
+#include "mainwin/settingspanel.h"
+#include "mainwin/yearpanel.h"
 #include "platform/gui/drawgrid.h"
 #include "views/calendargrid.h"
 #include "views/model/navigation.h"
@@ -47,8 +49,8 @@ void TfmMain::OnEngineProgress(int value, bool lockUi)
     if (lockUi) {
       m_refocus = QApplication::focusWidget();
       m_pnLoadingEvents->setEnabled(false);
-      m_pnYearParent->setEnabled(false);
-      m_pnSettings->setEnabled(false);
+      m_yearPanel->setEnabled(false);
+      m_settingsPanel->setEnabled(false);
       if (m_calendar)
         m_calendar->SetInputEnabled(false);
     }
@@ -81,8 +83,8 @@ void TfmMain::OnEngineProgress(int value, bool lockUi)
   m_computing = false;
   if (m_lockedUi) {
     m_pnLoadingEvents->setEnabled(true);
-    m_pnYearParent->setEnabled(true);
-    m_pnSettings->setEnabled(true);
+    m_yearPanel->setEnabled(true);
+    m_settingsPanel->setEnabled(true);
     if (m_calendar)
       m_calendar->SetInputEnabled(true);
     if (m_refocus && m_shown && !m_hiddenToTray)

@@ -1,5 +1,5 @@
 // Navigation and refresh: moving between years and months, recomputing and
-// refilling the views, switching the view mode, the keys the window itself handles.
+// refilling the views, switching the view mode.
 
 #include "mainwin/mainwindow.h"
 #include "mainwin/splitterbar.h"
@@ -8,6 +8,8 @@
 #include "engine/eventscontainer.h"
 #include "list/eventsgrid.h"
 #include "mainwin/gotoyeardialog.h"
+#include "mainwin/settingspanel.h"
+#include "mainwin/yearpanel.h"
 #include "platform/gui/drawgrid.h"
 #include "settings/containersettingsfrom.h"
 #include "views/calendargridmonthly.h"
@@ -16,10 +18,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
@@ -109,7 +108,7 @@ std::optional<int> TfmMain::GoTo(int year, int month, TRefreshMode mode)
 
   m_settings->SetYear(target.year);
   m_settings->SetMonth(target.month);
-  SetYearCaption();
+  m_yearPanel->SetCaption(target.year);
   rulesFor(target.year);
   RecomputeViews({.updatePopup = true, .mode = refreshMode});
   if (m_calendar)
@@ -137,10 +136,10 @@ void TfmMain::RecomputeViews(TRecompute request)
 {
   // request.updatePopup: the popup window's list arrives with the popup window.
   const bool hidePanels = request.hidePanels;
-  const bool settingsVisible = m_pnSettings->isVisible();
+  const bool settingsVisible = m_settingsPanel->isVisible();
   if (hidePanels) {
     m_pnMain->hide();
-    m_pnSettings->hide();
+    m_settingsPanel->hide();
   }
   const bool calendarHints = m_dgrCalendarGrid->HintsEnabled();
   const bool listHints = m_dgrEventsList->HintsEnabled();
@@ -163,7 +162,7 @@ void TfmMain::RecomputeViews(TRecompute request)
 
   if (hidePanels) {
     m_pnMain->show();
-    m_pnSettings->setVisible(settingsVisible);
+    m_settingsPanel->setVisible(settingsVisible);
   }
   m_dgrCalendarGrid->SetHintsEnabled(calendarHints);
   m_dgrEventsList->SetHintsEnabled(listHints);
@@ -205,7 +204,7 @@ void TfmMain::CreateCalendarView()
     m_calendar = std::make_unique<TCalendarGridYearly>(*m_dgrCalendarGrid, *m_settings, *m_language,
                                                        *m_events, m_pmMain, std::move(callbacks));
   SyncViewModeControls();
-  LayoutYearButtons();
+  m_yearPanel->LayoutButtons(m_settings->ViewMode() == vmMonthly);
 }
 
 void TfmMain::SyncViewModeControls()
@@ -235,7 +234,7 @@ void TfmMain::SwitchViewMode(int viewMode)
   const TDateTime rangeStart = hadRange ? m_calendar->RangeStart() : 0;
   const TDateTime rangeEnd = hadRange ? m_calendar->RangeEnd() : 0;
   m_calendar.reset();
-  m_pnYearControl->hide();
+  m_yearPanel->Controls()->hide();
   m_dgrCalendarGrid->SetColCount(1);
   m_dgrCalendarGrid->SetRowCount(1);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -250,8 +249,8 @@ void TfmMain::SwitchViewMode(int viewMode)
     m_calendar->SetRangeEnd(rangeEnd, false);
   }
   const TWindowPlace& place = m_settings->State().MainWindow();
-  m_pnYearControl->show();
-  UpdateTodayButtonHint();
+  m_yearPanel->Controls()->show();
+  m_yearPanel->Retranslate(*m_language, m_settings->ViewMode() == vmMonthly);
 
   RecomputeViews({.mode = TRefreshMode::RecomputeAll, .hidePanels = true});
   m_layoutEnabled = true;
@@ -296,116 +295,6 @@ void TfmMain::OnScrollRepeat()
     return;
   }
   OnViewNavigate(m_scrollOffset, true);
-}
-
-// --- Keys the form sees first ------------------------------------------------------------------
-
-bool TfmMain::eventFilter(QObject* watched, QEvent* event)
-{
-  switch (event->type()) {
-  case QEvent::Paint:
-    if (!m_firstPaintReported && watched == m_dgrCalendarGrid->viewport()) {
-      m_firstPaintReported = true;
-      // Reported after the paint event is done, so the first frame is complete.
-      QTimer::singleShot(0, this, [this] { emit firstPainted(); });
-    }
-    break;
-  case QEvent::Resize:
-    if (watched == m_dgrCalendarGrid && m_calendar && m_layoutEnabled)
-      FitCalendarCells();
-    break;
-  case QEvent::MouseButtonDblClick:
-    if (watched == m_pnYear) {
-      GoToYearMonth(0, 1, TRefreshMode::CurrentWay);
-      return true;
-    }
-    break;
-  case QEvent::ApplicationDeactivate:
-    m_pnSplitYear->CancelDrag();
-    m_pnSplitEvents->CancelDrag();
-    break;
-  case QEvent::KeyPress: {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    // Once, for the control that has the focus: an ignored key travels on to the
-    // parents, and a focus proxy reports the focus as its own.
-    if (!widget || widget != QApplication::focusWidget() || widget->window() != this)
-      break;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (m_pnSplitYear->Dragging() || m_pnSplitEvents->Dragging())
-      return true;
-    if (key->key() == Qt::Key_Escape) {
-      if (m_computing || m_events->IsBusy()) {
-        m_events->Cancel();
-        return true;
-      }
-      break;
-    }
-    if (m_computing || !m_pnMain->isEnabled())
-      return true;
-    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-    const bool shift = mods & Qt::ShiftModifier;
-    const bool ctrl = mods & Qt::ControlModifier;
-    const bool keypad = key->modifiers() & Qt::KeypadModifier;
-    const bool monthly = m_settings->ViewMode() == vmMonthly;
-    // Typing into the settings panel must not trigger the letter shortcuts.
-    if (m_pnSettings->isVisible() && mods == Qt::NoModifier &&
-        (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget)))
-      break;
-    const bool calendarFocused = widget == m_dgrCalendarGrid;
-    if (!shift) {
-      if ((key->key() == Qt::Key_PageUp && calendarFocused) || (key->key() == Qt::Key_Minus && keypad)) {
-        NavigateByTag(monthly && !ctrl ? ytMonthPrev : ytYearPrev);
-        break;
-      }
-      if ((key->key() == Qt::Key_PageDown && calendarFocused) || (key->key() == Qt::Key_Plus && keypad)) {
-        NavigateByTag(monthly && !ctrl ? ytMonthNext : ytYearNext);
-        break;
-      }
-      if (key->key() == Qt::Key_Asterisk && keypad) {
-        GoToCurrent();
-        break;
-      }
-    }
-    switch (key->key()) {
-    case Qt::Key_T:
-      GoToYearMonth(0, 1, TRefreshMode::CurrentWay);
-      return true;
-    case Qt::Key_Home:
-      if (!shift)
-        GoToCurrent();
-      break;
-    case Qt::Key_1:
-      SwitchViewMode(vmYearly);
-      break;
-    case Qt::Key_2:
-      SwitchViewMode(vmMonthly);
-      break;
-    case Qt::Key_V:
-      if (m_layoutEnabled)
-        SwitchViewMode(monthly ? vmYearly : vmMonthly);
-      break;
-    case Qt::Key_Y:
-      ToggleYearPanel();
-      break;
-    case Qt::Key_D:
-      ToggleDatesList();
-      break;
-    case Qt::Key_S:
-      ToggleSettingsPanel();
-      break;
-    case Qt::Key_A:
-      if (!(ctrl && calendarFocused))
-        FitCalendarCells(true);
-      break;
-    default:
-      break;
-    }
-    break;
-  }
-  default:
-    break;
-  }
-  return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace orv
