@@ -88,7 +88,7 @@ TfmMain::~TfmMain()
   }
   qApp->removeEventFilter(this);
   // The views go before the engine they read; the settings save themselves last.
-  m_eventsGrid.reset();
+  m_datesList.reset();
   m_calendar.reset();
 }
 

@@ -110,8 +110,11 @@ public:
   [[nodiscard]] TLanguage& Language() const noexcept { return *m_language; }
   [[nodiscard]] TEventsContainer& Events() const noexcept { return *m_events; }
   [[nodiscard]] TDates& Dates() const noexcept { return *m_dates; }
-  [[nodiscard]] TCalendarGrid* CalendarGrid() const noexcept { return m_calendar.get(); }
-  [[nodiscard]] TEventsGrid* EventsGrid() const noexcept { return m_eventsGrid.get(); }
+  /// The calendar view (yearly or monthly) that fills dgrCalendarGrid; null while
+  /// the view mode switches.
+  [[nodiscard]] TCalendarGrid* CalendarView() const noexcept { return m_calendar.get(); }
+  /// The dates list that fills dgrEventsList; null until the list is first shown.
+  [[nodiscard]] TEventsGrid* DatesList() const noexcept { return m_datesList.get(); }
   [[nodiscard]] TDrawGrid& dgrCalendarGrid() const noexcept { return *m_dgrCalendarGrid; }
   [[nodiscard]] TfmGoToYear& GoToYearDialog() const noexcept { return *m_fmGoToYear; }
   [[nodiscard]] TfmProgress& ProgressWindow() const noexcept { return *m_fmProgress; }
@@ -160,12 +163,12 @@ private:
 
   // Layout.
   void ApplyYearPanelHeight();
-  void ApplyListLayout();
+  void ApplyDatesListLayout();
   void ApplySizeLimits();
   void AfterLayoutChange();
   void StoreWindowPlace();
-  void OnListSplitterMoved(int dy);
-  [[nodiscard]] std::pair<int, int> ListSplitterBand() const;
+  void OnDatesListSplitterMoved(int dy);
+  [[nodiscard]] std::pair<int, int> DatesListSplitterBand() const;
 
   // Navigation.
   std::optional<int> GoTo(int year, int month, TRefreshMode mode);
@@ -241,7 +244,7 @@ private:
   TDates* m_dates = nullptr; // owned by m_events
   std::unique_ptr<TEventsContainer> m_events;
   std::unique_ptr<TCalendarGrid> m_calendar;
-  std::unique_ptr<TEventsGrid> m_eventsGrid;
+  std::unique_ptr<TEventsGrid> m_datesList;
   std::unique_ptr<TDayWatcher> m_dayWatcher;
 };
 

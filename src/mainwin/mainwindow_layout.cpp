@@ -4,6 +4,7 @@
 
 #include "mainwin/mainwindow.h"
 #include "mainwin/splitterbar.h"
+#include "mainwin/tightlayout.h"
 
 #include "engine/eventscontainer.h"
 #include "list/eventsgrid.h"
@@ -24,12 +25,8 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
-#include <QPainter>
-#include <QPainterPath>
 #include <QResizeEvent>
-#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -45,14 +42,6 @@ QWidget* Panel(const char* name, QWidget* parent)
   auto* panel = new QWidget(parent);
   panel->setObjectName(QString::fromLatin1(name));
   return panel;
-}
-
-template <typename Layout> Layout* TightLayout(QWidget* owner)
-{
-  auto* layout = new Layout(owner);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  return layout;
 }
 
 } // namespace
@@ -88,8 +77,8 @@ void TfmMain::CreateControls()
   auto* listLayout = TightLayout<QVBoxLayout>(m_pnLoadingEvents);
   m_pnSplitEvents = new TSplitterBar(m_pnLoadingEvents);
   m_pnSplitEvents->setObjectName(QStringLiteral("pnSplitEvents"));
-  m_pnSplitEvents->SetBand([this] { return ListSplitterBand(); });
-  connect(m_pnSplitEvents, &TSplitterBar::moved, this, &TfmMain::OnListSplitterMoved);
+  m_pnSplitEvents->SetBand([this] { return DatesListSplitterBand(); });
+  connect(m_pnSplitEvents, &TSplitterBar::moved, this, &TfmMain::OnDatesListSplitterMoved);
   listLayout->addWidget(m_pnSplitEvents);
   m_dgrEventsList = new TDrawGrid(m_pnLoadingEvents);
   m_dgrEventsList->setObjectName(QStringLiteral("dgrEventsList"));
@@ -187,16 +176,16 @@ void TfmMain::Retranslate()
   m_fmInputBox->Retranslate(l);
   if (m_calendar)
     m_calendar->Rebuild();
-  if (m_eventsGrid)
-    m_eventsGrid->FillList(true, false);
+  if (m_datesList)
+    m_datesList->FillList(true, false);
 }
 
 void TfmMain::ApplySchemeLooks()
 {
   m_yearPanel->ApplyLook(m_settings->SchemeElement(seYearPanel));
   m_dgrCalendarGrid->SetBackgroundColor(ToQColor(m_settings->SchemeElement(seCalendar).backColor));
-  if (m_eventsGrid)
-    m_eventsGrid->ApplySchemeBackground();
+  if (m_datesList)
+    m_datesList->ApplySchemeBackground();
 }
 
 // --- Layout ------------------------------------------------------------------------------------
@@ -211,9 +200,9 @@ void TfmMain::ApplyYearPanelHeight()
   m_yearPanel->ApplyHeight(m_settings->YearPanel(), room);
 }
 
-void TfmMain::ApplyListLayout()
+void TfmMain::ApplyDatesListLayout()
 {
-  if (!m_eventsGrid || !m_settings->EventList().Visible())
+  if (!m_datesList || !m_settings->EventList().Visible())
     return;
   if (!m_shown) {
     // The list keeps its stored height until the window has its real size: fitted
@@ -221,9 +210,9 @@ void TfmMain::ApplyListLayout()
     m_pnLoadingEvents->setFixedHeight(m_settings->EventList().Height() + TSplitterBar::kHeight);
     return;
   }
-  m_eventsGrid->ApplyRowHeight();
-  m_eventsGrid->ApplyListHeight();
-  m_eventsGrid->ApplyColumnWidths(false);
+  m_datesList->ApplyRowHeight();
+  m_datesList->ApplyListHeight();
+  m_datesList->ApplyColumnWidths(false);
 }
 
 void TfmMain::ApplySizeLimits()
@@ -264,7 +253,7 @@ void TfmMain::AfterLayoutChange()
   // they really get.
   ApplySizeLimits();
   ApplyYearPanelHeight();
-  ApplyListLayout();
+  ApplyDatesListLayout();
   if (QLayout* layout = centralWidget()->layout())
     layout->activate();
   if (QLayout* layout = m_pnMain->layout())
@@ -298,7 +287,7 @@ void TfmMain::resizeEvent(QResizeEvent* event)
 
 // --- Splitters ---------------------------------------------------------------------------------
 
-std::pair<int, int> TfmMain::ListSplitterBand() const
+std::pair<int, int> TfmMain::DatesListSplitterBand() const
 {
   const int top = m_dgrCalendarGrid->mapToGlobal(QPoint(0, 0)).y();
   const int listBottom = m_pnLoadingEvents->mapToGlobal(QPoint(0, m_pnLoadingEvents->height())).y();
@@ -306,7 +295,7 @@ std::pair<int, int> TfmMain::ListSplitterBand() const
   return {top, listBottom - lastRow - TSplitterBar::kHeight};
 }
 
-void TfmMain::OnListSplitterMoved(int dy)
+void TfmMain::OnDatesListSplitterMoved(int dy)
 {
   TEventListParameters& list = m_settings->EventList();
   list.SetHeight(std::max(list.Height() - dy, 0));
@@ -338,8 +327,8 @@ void TfmMain::ToggleDatesList()
   ApplyPanelVisibility();
   if (list.Visible()) {
     UpdateContainerSettings();
-    if (m_eventsGrid)
-      m_eventsGrid->FillList(true, false);
+    if (m_datesList)
+      m_datesList->FillList(true, false);
     else
       RecomputeViews({.mode = TRefreshMode::None});
   }

@@ -150,14 +150,14 @@ void TfmMain::RecomputeViews(TRecompute request)
   if (const auto engineMode = EngineModeFor(request.mode, m_calendar && m_calendar->RangeShown()))
     m_events->Compute(m_settings->Year(), m_settings->Month(), *engineMode);
 
-  if (!m_eventsGrid && m_settings->EventList().Visible()) {
-    m_eventsGrid =
+  if (!m_datesList && m_settings->EventList().Visible()) {
+    m_datesList =
         std::make_unique<TEventsGrid>(*m_dgrEventsList, *m_settings, *m_language, *m_events, m_pmMain,
                                       m_settings->EventList(), false, m_pnSplitEvents, m_dgrCalendarGrid);
   }
-  if (m_eventsGrid) {
-    m_eventsGrid->FillList(request.keepPosition, false);
-    ApplyListLayout();
+  if (m_datesList) {
+    m_datesList->FillList(request.keepPosition, false);
+    ApplyDatesListLayout();
   }
 
   if (hidePanels) {

@@ -1,5 +1,7 @@
 #include "mainwin/settingspanel.h"
 
+#include "mainwin/tightlayout.h"
+
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -18,9 +20,7 @@ TSettingsPanel::TSettingsPanel(QWidget* parent)
 {
   setObjectName(QStringLiteral("pnSettings"));
   setFixedWidth(kWidth);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
+  auto* layout = TightLayout<QVBoxLayout>(this);
   m_lbxPoints = new QListWidget(this);
   m_lbxPoints->setObjectName(QStringLiteral("lbxPoints"));
   m_lbxPoints->setFlow(QListView::TopToBottom);

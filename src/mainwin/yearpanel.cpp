@@ -1,6 +1,7 @@
 #include "mainwin/yearpanel.h"
 
 #include "mainwin/splitterbar.h"
+#include "mainwin/tightlayout.h"
 #include "settings/language.h"
 #include "settings/settingsgroups.h"
 #include "views/kzlfontqt.h"
@@ -68,14 +69,6 @@ QIcon GlyphIcon(TGlyph glyph, const QColor& color)
     break;
   }
   return QIcon(pixmap);
-}
-
-template <typename Layout> Layout* TightLayout(QWidget* owner)
-{
-  auto* layout = new Layout(owner);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  return layout;
 }
 
 } // namespace

@@ -42,15 +42,15 @@ TEST_F(MainWindowTest, StartsWithoutSettingsOnTheCurrentYearWithTheFactoryTheme)
   EXPECT_EQ(Shown().first, 2024);
   EXPECT_EQ(window.Settings().Today(), EncodeDate(2024, 3, 5));
   EXPECT_EQ(Control<QLabel>(window, "pnYear")->text(), "2024");
-  ASSERT_NE(window.CalendarGrid(), nullptr);
-  EXPECT_EQ(window.CalendarGrid()->Year(), 2024);
-  EXPECT_EQ(window.CalendarGrid()->ViewMode(), vmYearly);
+  ASSERT_NE(window.CalendarView(), nullptr);
+  EXPECT_EQ(window.CalendarView()->Year(), 2024);
+  EXPECT_EQ(window.CalendarView()->ViewMode(), vmYearly);
   EXPECT_EQ(window.Settings().SchemeElements(), BuiltInSchemeElements());
   EXPECT_EQ(window.windowTitle().left(8), "Orvanta ");
   // There are no date sets: the dates list holds today alone.
-  ASSERT_NE(window.EventsGrid(), nullptr);
-  ASSERT_EQ(window.EventsGrid()->EventRowCount(), 1);
-  EXPECT_EQ(window.EventsGrid()->RowDate(0), EncodeDate(2024, 3, 5));
+  ASSERT_NE(window.DatesList(), nullptr);
+  ASSERT_EQ(window.DatesList()->EventRowCount(), 1);
+  EXPECT_EQ(window.DatesList()->RowDate(0), EncodeDate(2024, 3, 5));
   EXPECT_TRUE(m_shownMessages.empty());
 }
 
@@ -115,7 +115,7 @@ TEST_P(NavigationButtons, MoveOrRefuse)
   ASSERT_TRUE(button->isVisible());
   button->click();
   EXPECT_EQ(Shown(), std::make_pair(c.expectedYear, c.expectedMonth));
-  EXPECT_EQ(window.CalendarGrid()->Year(), c.expectedYear);
+  EXPECT_EQ(window.CalendarView()->Year(), c.expectedYear);
   EXPECT_EQ(Control<QLabel>(window, "pnYear")->text(), QString::number(c.expectedYear));
   EXPECT_FALSE(window.GoToYearDialog().isVisible());
 }
@@ -162,7 +162,7 @@ TEST_F(MainWindowTest, YearForwardFrom9999OpensGoToYearAndCancelChangesNothing)
   Button("bbtYearNext")->click();
   EXPECT_EQ(preset, "9999");
   EXPECT_EQ(Shown(), std::make_pair(9999, 3));
-  EXPECT_EQ(window.CalendarGrid()->Year(), 9999);
+  EXPECT_EQ(window.CalendarView()->Year(), 9999);
 
   // Asked for directly, the answer of a cancelled Go to year is 0.
   WhenShown(dialog, [&] { dialog.reject(); });
@@ -183,7 +183,7 @@ TEST_F(MainWindowTest, YearBackFromYearOneGoesWhereGoToYearSays)
   });
   Button("bbtYearPrev")->click();
   EXPECT_EQ(Shown().first, 2030);
-  EXPECT_EQ(window.CalendarGrid()->Year(), 2030);
+  EXPECT_EQ(window.CalendarView()->Year(), 2030);
 }
 
 TEST_F(MainWindowTest, EachViewModeRestoresItsOwnWindowPanelsAndCells)
@@ -197,7 +197,7 @@ TEST_F(MainWindowTest, EachViewModeRestoresItsOwnWindowPanelsAndCells)
   s.CalendarGrid().colWidth.yearly = 27;
 
   window.SwitchViewMode(vmMonthly);
-  EXPECT_EQ(window.CalendarGrid()->ViewMode(), vmMonthly);
+  EXPECT_EQ(window.CalendarView()->ViewMode(), vmMonthly);
   EXPECT_EQ(s.State().mainWindow.yearly.bounds, (TBounds{100, 80, 1300, 880}));
   window.setGeometry(300, 200, 900, 600);
   s.CalendarGrid().colWidth.monthly = 61;
@@ -221,12 +221,12 @@ TEST_F(MainWindowTest, EachViewModeRestoresItsOwnWindowPanelsAndCells)
 TEST_F(MainWindowTest, SwitchingViewModesKeepsTheSelectedRange)
 {
   TfmMain& window = OpenShown();
-  window.CalendarGrid()->SetRangeEnd(EncodeDate(2024, 3, 4), true);
-  window.CalendarGrid()->SetRangeEnd(EncodeDate(2024, 3, 9), false);
+  window.CalendarView()->SetRangeEnd(EncodeDate(2024, 3, 4), true);
+  window.CalendarView()->SetRangeEnd(EncodeDate(2024, 3, 9), false);
   window.SwitchViewMode(vmMonthly);
-  ASSERT_TRUE(window.CalendarGrid()->RangeShown());
-  EXPECT_EQ(window.CalendarGrid()->RangeStart(), EncodeDate(2024, 3, 4));
-  EXPECT_EQ(window.CalendarGrid()->RangeEnd(), EncodeDate(2024, 3, 9));
+  ASSERT_TRUE(window.CalendarView()->RangeShown());
+  EXPECT_EQ(window.CalendarView()->RangeStart(), EncodeDate(2024, 3, 4));
+  EXPECT_EQ(window.CalendarView()->RangeEnd(), EncodeDate(2024, 3, 9));
 }
 
 TEST_F(MainWindowTest, ListSplitterDragResizesTheListWithinItsBand)
@@ -289,7 +289,7 @@ TEST_F(MainWindowTest, NewDayMovesTheCalendarToTheNewYear)
     QTest::qWait(10);
   EXPECT_EQ(Shown(), std::make_pair(2025, 1));
   EXPECT_EQ(window.Settings().Today(), EncodeDate(2025, 1, 1));
-  EXPECT_EQ(window.CalendarGrid()->Year(), 2025);
+  EXPECT_EQ(window.CalendarView()->Year(), 2025);
 }
 
 TEST_F(MainWindowTest, KeysOfTheFormNavigateAndSwitch)
@@ -330,15 +330,15 @@ namespace {
 TEST_F(MainWindowTest, RangeStepIntoTheNextYearMovesTheViewThere)
 {
   TfmMain& window = OpenShown();
-  const auto pos = window.CalendarGrid()->PositionOfDate(EncodeDate(2024, 2, 29));
+  const auto pos = window.CalendarView()->PositionOfDate(EncodeDate(2024, 2, 29));
   ASSERT_TRUE(pos.has_value());
   window.dgrCalendarGrid().MoveCursor(pos->col, pos->row);
   KeyClick(&window.dgrCalendarGrid(), Qt::Key_PageDown, Qt::ShiftModifier);
   EXPECT_EQ(Shown().first, 2025);
-  EXPECT_EQ(window.CalendarGrid()->Year(), 2025);
-  ASSERT_TRUE(window.CalendarGrid()->RangeShown());
-  EXPECT_EQ(window.CalendarGrid()->RangeStart(), EncodeDate(2024, 2, 29));
-  EXPECT_EQ(window.CalendarGrid()->RangeEnd(), EncodeDate(2025, 2, 28));
+  EXPECT_EQ(window.CalendarView()->Year(), 2025);
+  ASSERT_TRUE(window.CalendarView()->RangeShown());
+  EXPECT_EQ(window.CalendarView()->RangeStart(), EncodeDate(2024, 2, 29));
+  EXPECT_EQ(window.CalendarView()->RangeEnd(), EncodeDate(2025, 2, 28));
   // Both years are kept: the selection's statistics need the days of each.
   const auto kept = [&window](TDateTime date) {
     const auto& ranges = window.Events().Ranges();
@@ -371,14 +371,14 @@ TEST_F(MainWindowTest, DayHintAndDatesListShowTheSetsOfTheSelection)
 {
   PutSelectedCommonSet("Test", "[National]\r\n01.01=New Year's Day\r\n[Other]\r\n01.01=First day\r\n");
   TfmMain& window = OpenShown();
-  ASSERT_NE(window.EventsGrid(), nullptr);
+  ASSERT_NE(window.DatesList(), nullptr);
   // 1 January's two events, then today.
-  ASSERT_EQ(window.EventsGrid()->EventRowCount(), 3);
-  EXPECT_EQ(window.EventsGrid()->RowText(0), "New Year's Day");
-  EXPECT_EQ(window.EventsGrid()->RowDate(2), EncodeDate(2024, 3, 5));
+  ASSERT_EQ(window.DatesList()->EventRowCount(), 3);
+  EXPECT_EQ(window.DatesList()->RowText(0), "New Year's Day");
+  EXPECT_EQ(window.DatesList()->RowDate(2), EncodeDate(2024, 3, 5));
 
   // Resting on 1 January shows the day's hint window with both events.
-  const auto pos = window.CalendarGrid()->PositionOfDate(EncodeDate(2024, 1, 1));
+  const auto pos = window.CalendarView()->PositionOfDate(EncodeDate(2024, 1, 1));
   ASSERT_TRUE(pos.has_value());
   QWidget* viewport = window.dgrCalendarGrid().viewport();
   const QPoint at = window.dgrCalendarGrid().CellRect(pos->col, pos->row).center();

@@ -128,7 +128,7 @@ TEST_F(MainWindowTest, CommandsGivenDuringAComputationRunWhenItEnds)
     QTest::qWait(10);
   EXPECT_FALSE(window.Settings().EventList().Visible()) << "the toggle was not lost";
   EXPECT_EQ(Shown().first, 2025) << "one year step, not lost";
-  EXPECT_EQ(window.CalendarGrid()->Year(), 2025);
+  EXPECT_EQ(window.CalendarView()->Year(), 2025);
 }
 
 TEST_F(MainWindowTest, ClosingDuringAComputationDropsItsResults)
