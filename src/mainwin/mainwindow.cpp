@@ -10,6 +10,7 @@
 #include "mainwin/progresswindow.h"
 #include "mainwin/selecttodialog.h"
 #include "mainwin/settingspanel.h"
+#include "mainwin/windowplace.h"
 #include "mainwin/yearpanel.h"
 #include "orvanta_version.h"
 #include "platform/daywatcher.h"
@@ -26,7 +27,6 @@
 #include "views/calendargrid.h"
 #include "views/kzlfontqt.h"
 #include "views/model/navigation.h"
-#include "views/model/windowplacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -71,7 +71,7 @@ TfmMain::TfmMain(TMainEnvironment environment, QWidget* parent)
   CreateCalendarView();
   ApplyPanelVisibility();
   if (!m_hiddenToTray)
-    ApplyWindowPlacement();
+    RestoreWindowPlace(*this, m_settings->State().MainWindow(), m_settings->WorkArea());
   RecomputeViews({.updatePopup = true, .mode = TRefreshMode::RecomputeAll});
   ApplySchemeLooks();
 
@@ -289,46 +289,13 @@ void TfmMain::PrepareForQuit()
   }
   m_scrollTimer->stop();
   if (!m_hiddenToTray)
-    StoreWindowPlace();
+    StoreWindowPlace(*this, *m_dgrCalendarGrid, m_settings->State().MainWindow());
 }
 
 void TfmMain::ReportFailure(const QString& what)
 {
   m_settings->Save(true);
   Message(MessageText(*m_language, kFailureMessage, what));
-}
-
-void TfmMain::StoreWindowPlace()
-{
-  TWindowPlace& place = m_settings->State().MainWindow();
-  place.leftCol = m_dgrCalendarGrid->LeftCol();
-  place.topRow = m_dgrCalendarGrid->TopRow();
-  place.maximized = isMaximized();
-  const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
-  if (normal.isValid())
-    place.bounds = TBounds{normal.left(), normal.top(), normal.right() + 1, normal.bottom() + 1};
-}
-
-QMargins TfmMain::FrameMargins() const
-{
-  const QRect frame = frameGeometry();
-  const QRect client = geometry();
-  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-          frame.bottom() - client.bottom()};
-}
-
-void TfmMain::ApplyWindowPlacement()
-{
-  // The kept place and state; the start position follows at the first showing.
-  const TWindowPlace& place = m_settings->State().MainWindow();
-  const TPlacement placement = PlaceWindow({.bounds = place.bounds,
-                                            .maximized = place.maximized,
-                                            .workArea = m_settings->WorkArea(),
-                                            .start = TStartPosition::Saved,
-                                            .frame = FrameMargins()});
-  setGeometry(placement.geometry);
-  if (placement.maximized)
-    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TfmMain::ApplyStartPosition()
@@ -338,26 +305,7 @@ void TfmMain::ApplyStartPosition()
   m_dgrCalendarGrid->SetTopRow(place.topRow);
   if (isMinimized() || m_hiddenToTray)
     return;
-  // The window as it stands now (placed from the kept place, or resized since),
-  // under the start position.
-  const QRect normal = isMaximized() ? normalGeometry() : geometry();
-  const QMargins margins = FrameMargins();
-  const TPlacement placement =
-      PlaceWindow({.bounds = TBounds{normal.left(), normal.top(), normal.right() + 1, normal.bottom() + 1},
-                   .maximized = place.maximized,
-                   .workArea = m_settings->WorkArea(),
-                   .start = m_settings->Program().StartPosition(),
-                   .frame = margins});
-  if (placement.maximized) {
-    showMaximized();
-    return;
-  }
-  if (isMaximized())
-    showNormal();
-  if (placement.geometry.size() != geometry().size())
-    resize(placement.geometry.size());
-  if (placement.geometry.topLeft() != geometry().topLeft())
-    move(placement.geometry.topLeft() - QPoint(margins.left(), margins.top()));
+  orv::ApplyStartPosition(*this, place, m_settings->WorkArea(), m_settings->Program().StartPosition());
 }
 
 void TfmMain::ShowFromOutside()
@@ -366,7 +314,7 @@ void TfmMain::ShowFromOutside()
   m_placementPending = false;
   m_hiddenToTray = false;
   if (placementPending)
-    ApplyWindowPlacement();
+    RestoreWindowPlace(*this, m_settings->State().MainWindow(), m_settings->WorkArea());
   if (isMinimized())
     showNormal();
   else

@@ -11,7 +11,6 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QMainWindow>
-#include <QMargins>
 #include <QPointer>
 
 #include <chrono>
@@ -154,10 +153,7 @@ private:
   void SelectFirstRunSets();
   void CreateCalendarView();
   void ApplyPanelVisibility();
-  void ApplyWindowPlacement();
   void ApplyStartPosition();
-  /// The window manager's frame around the client area; none before the first show.
-  [[nodiscard]] QMargins FrameMargins() const;
   /// The looks of the scheme that the window's own panels and grids take.
   void ApplySchemeLooks();
 
@@ -166,7 +162,6 @@ private:
   void ApplyDatesListLayout();
   void ApplySizeLimits();
   void AfterLayoutChange();
-  void StoreWindowPlace();
   void OnDatesListSplitterMoved(int dy);
   [[nodiscard]] std::pair<int, int> DatesListSplitterBand() const;
 

@@ -9,6 +9,7 @@
 #include "list/eventsgrid.h"
 #include "mainwin/gotoyeardialog.h"
 #include "mainwin/settingspanel.h"
+#include "mainwin/windowplace.h"
 #include "mainwin/yearpanel.h"
 #include "platform/gui/drawgrid.h"
 #include "settings/containersettingsfrom.h"
@@ -226,7 +227,7 @@ void TfmMain::SwitchViewMode(int viewMode)
   m_dgrCalendarGrid->ReleasePointer();
   // The old mode keeps its window: place, scroll position, cell sizes and panels
   // are all per mode in the settings, so storing the place is all there is to do.
-  StoreWindowPlace();
+  StoreWindowPlace(*this, *m_dgrCalendarGrid, m_settings->State().MainWindow());
 
   m_settings->SetViewMode(viewMode);
 
@@ -242,7 +243,7 @@ void TfmMain::SwitchViewMode(int viewMode)
   ApplyPanelVisibility();
   if (isMaximized() || isMinimized())
     showNormal();
-  ApplyWindowPlacement();
+  RestoreWindowPlace(*this, m_settings->State().MainWindow(), m_settings->WorkArea());
   CreateCalendarView();
   if (hadRange) {
     m_calendar->SetRangeEnd(rangeStart, true);
