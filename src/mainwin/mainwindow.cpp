@@ -9,9 +9,13 @@
 #include "mainwin/messagedialog.h"
 #include "mainwin/progresswindow.h"
 #include "mainwin/selecttodialog.h"
+#include "mainwin/settingspanel.h"
+#include "mainwin/windowplace.h"
+#include "mainwin/yearpanel.h"
 #include "orvanta_version.h"
 #include "platform/daywatcher.h"
 #include "platform/gui/drawgrid.h"
+#include "platform/gui/screens.h"
 #include "platform/localeid.h"
 #include "settings/containersettingsfrom.h"
 #include "settings/enginesettingsfrom.h"
@@ -29,11 +33,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QGuiApplication>
+
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
-#include <QScreen>
 #include <QThread>
 #include <QTimer>
 
@@ -59,11 +62,8 @@ TfmMain::TfmMain(TMainEnvironment environment, QWidget* parent)
   m_settings->State().startedByAutostart = m_env.startedByAutostart;
   // The program font, for this window and every dialog it owns (they inherit it).
   setFont(ToQFont(m_settings->Program().font));
-  SetYearCaption();
-  {
-    const int page = m_settings->SettingsPanel().page;
-    m_lbxPoints->setCurrentRow(page >= 0 && page < m_lbxPoints->count() ? page : 0);
-  }
+  m_yearPanel->SetCaption(m_settings->Year());
+  m_settingsPanel->SelectPage(m_settings->SettingsPanel().page);
   CreateLanguage();
   Retranslate(); // before the views exist, so they are filled once, in this language
   CreateEngine();
@@ -73,9 +73,9 @@ TfmMain::TfmMain(TMainEnvironment environment, QWidget* parent)
   CreateCalendarView();
   ApplyPanelVisibility();
   if (!m_hiddenToTray)
-    ApplyWindowPlacement();
-  RecomputeViews(true, rmRecomputeAll, false, false);
-  ApplyYearPanelLook();
+    RestoreWindowPlace(*this, m_settings->State().MainWindow(), m_settings->WorkArea());
+  RecomputeViews({.updatePopup = true, .mode = TRefreshMode::RecomputeAll});
+  ApplySchemeLooks();
 
   m_dayWatcher = std::make_unique<TDayWatcher>(
       this, [this](QDate date) { OnNewDay(date); }, m_env.clock, m_env.dayCheckInterval);
@@ -90,7 +90,7 @@ TfmMain::~TfmMain()
   }
   qApp->removeEventFilter(this);
   // The views go before the engine they read; the settings save themselves last.
-  m_eventsGrid.reset();
+  m_datesList.reset();
   m_calendar.reset();
 }
 
@@ -124,8 +124,8 @@ void TfmMain::CreateSettings()
   TSettingsEnvironment env;
   if (m_env.settings) {
     env = *m_env.settings;
-  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    env.workArea = screen->availableGeometry();
+  } else {
+    env.workArea = WorkArea();
   }
   if (!env.messages) {
     env.messages = [this](const TSettingsMessage& m) {
@@ -137,8 +137,7 @@ void TfmMain::CreateSettings()
   // The program font defaults to the desktop's general font: a font named in the
   // settings file wins.
   env.designFont = FontSpecOf(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
-  if (m_env.clock && !env.today)
-    {
+  if (m_env.clock && !env.today) {
     const QDate today = m_env.clock();
     env.today = EncodeDate(today.year(), today.month(), today.day());
   }
@@ -173,7 +172,8 @@ void TfmMain::CreateEngine()
                           .isSelected = [settings](TSetType type, const QString& fileName) {
                             return settings->SelectedSets(type).contains(fileName, Qt::CaseInsensitive);
                           }};
-  auto dates = std::make_unique<TDates>(engine, source, [this](const TDatesMessage& m) { Message(MessageText(m_language.get(), m)); });
+  auto dates = std::make_unique<TDates>(
+      engine, source, [this](const TDatesMessage& m) { Message(MessageText(m_language.get(), m)); });
   m_dates = dates.get();
   // The container reports from its worker thread too: both handlers hand their work
   // to this window's thread.
@@ -181,16 +181,20 @@ void TfmMain::CreateEngine()
     if (QThread::currentThread() == thread())
       OnEngineProgress(value, lockUi);
     else
-      QMetaObject::invokeMethod(this, [this, value, lockUi] { OnEngineProgress(value, lockUi); },
-                                Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this, value, lockUi] { OnEngineProgress(value, lockUi); }, Qt::QueuedConnection);
   };
-  auto done = [this](int) { QMetaObject::invokeMethod(this, [this] { OnEngineFinished(); }, Qt::QueuedConnection); };
+  auto done = [this](int) {
+    QMetaObject::invokeMethod(
+        this, [this] { OnEngineFinished(); }, Qt::QueuedConnection);
+  };
   const TSettings& s = *m_settings;
   m_events = std::make_unique<TEventsContainer>(std::move(dates), ContainerSettingsFrom(s), progress, done,
                                                 [&s] { return s.Today(); });
   m_events->SetFailureHandler([this](const std::string& what) {
     const QString text = QString::fromStdString(what);
-    QMetaObject::invokeMethod(this, [this, text] { ReportFailure(text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, text] { ReportFailure(text); }, Qt::QueuedConnection);
   });
   m_dates->Rescan(true, true);
   if (m_settings->State().firstRun)
@@ -243,7 +247,7 @@ void TfmMain::showEvent(QShowEvent* event)
   if (m_shown)
     return;
   m_shown = true;
-  setTabOrder(m_pnYear, m_dgrCalendarGrid);
+  setTabOrder(m_yearPanel->Caption(), m_dgrCalendarGrid);
   if (isMinimized())
     return;
   ApplyStartPosition();
@@ -258,8 +262,8 @@ void TfmMain::showEvent(QShowEvent* event)
         if (set.selected)
           names.append(name);
       const auto& language = m_language->Language();
-      const QString languageName =
-          language ? LanguageDisplayName(language->englishName, language->nativeName) : QStringLiteral("English");
+      const QString languageName = language ? LanguageDisplayName(language->englishName, language->nativeName)
+                                            : QStringLiteral("English");
       const QString text = MessageText(*m_language, 19, languageName, names.join(u'\n'));
       // After the window is on the screen, so that the message has its owner.
       QTimer::singleShot(0, this, [this, text] { Message(text); });
@@ -297,36 +301,13 @@ void TfmMain::PrepareForQuit()
   }
   m_scrollTimer->stop();
   if (!m_hiddenToTray)
-    StoreWindowPlace();
+    StoreWindowPlace(*this, *m_dgrCalendarGrid, m_settings->State().MainWindow());
 }
 
 void TfmMain::ReportFailure(const QString& what)
 {
   m_settings->Save(true);
   Message(MessageText(*m_language, kFailureMessage, what));
-}
-
-void TfmMain::StoreWindowPlace()
-{
-  TWindowPlace& place = m_settings->State().MainWindow();
-  place.leftCol = m_dgrCalendarGrid->LeftCol();
-  place.topRow = m_dgrCalendarGrid->TopRow();
-  place.maximized = isMaximized();
-  const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
-  if (normal.isValid())
-    place.bounds = TBounds{normal.left(), normal.top(), normal.right() + 1, normal.bottom() + 1};
-}
-
-void TfmMain::ApplyWindowPlacement()
-{
-  const TWindowPlace& place = m_settings->State().MainWindow();
-  const TBounds& b = place.bounds;
-  if (b.Width() > 0 && b.Height() > 0)
-    setGeometry(b.left, b.top, b.Width(), b.Height());
-  else
-    resize(1000, 700);
-  if (place.maximized)
-    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TfmMain::ApplyStartPosition()
@@ -336,18 +317,7 @@ void TfmMain::ApplyStartPosition()
   m_dgrCalendarGrid->SetTopRow(place.topRow);
   if (isMinimized() || m_hiddenToTray)
     return;
-  const int option = m_settings->Program().StartPosition();
-  if (option == 2 || (option == 0 && place.maximized)) {
-    showMaximized();
-    return;
-  }
-  if (isMaximized())
-    showNormal();
-  if (option == 1) {
-    const QRect area = m_settings->WorkArea();
-    const QRect frame = frameGeometry();
-    move(area.left() + (area.width() - frame.width()) / 2, area.top() + (area.height() - frame.height()) / 2);
-  }
+  orv::ApplyStartPosition(*this, place, m_settings->WorkArea(), m_settings->Program().StartPosition());
 }
 
 void TfmMain::ShowFromOutside()
@@ -356,7 +326,7 @@ void TfmMain::ShowFromOutside()
   m_placementPending = false;
   m_hiddenToTray = false;
   if (placementPending)
-    ApplyWindowPlacement();
+    RestoreWindowPlace(*this, m_settings->State().MainWindow(), m_settings->WorkArea());
   if (isMinimized())
     showNormal();
   else
@@ -381,7 +351,7 @@ void TfmMain::OnNewDay(QDate date)
   m_dates->SetToday(today);
   // Everything is computed again: the marking of today moves, and the lists that
   // are limited around today follow.
-  GoToYearMonth(date.year(), date.month(), rmRecomputeAll);
+  GoToYearMonth(date.year(), date.month(), TRefreshMode::RecomputeAll);
 }
 
 } // namespace orv

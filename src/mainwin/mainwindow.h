@@ -6,6 +6,7 @@
 
 #include "engine/calendarmath.h"
 #include "settings/settings.h"
+#include "views/model/navigation.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -20,13 +21,9 @@
 
 class QAction;
 class QActionGroup;
-class QLabel;
-class QListWidget;
 class QMenu;
-class QStackedWidget;
 class QStatusBar;
 class QTimer;
-class QToolButton;
 
 namespace orv {
 
@@ -37,6 +34,7 @@ class TDrawGrid;
 class TEventsContainer;
 class TEventsGrid;
 class TLanguage;
+class TSettingsPanel;
 class TSplitterBar;
 class TfmFind;
 class TfmGoToYear;
@@ -44,17 +42,33 @@ class TfmInputBox;
 class TfmMessage;
 class TfmProgress;
 class TfmSelectTo;
+class TYearPanelWidget;
 struct TShownMonth;
 
 /// What the main window takes from its surroundings. The program uses the
 /// defaults; tests put the settings into a temporary folder and fix the clock.
 struct TMainEnvironment {
-  QString exePath;                          // empty: the running program's path
+  QString exePath;                              // empty: the running program's path
   std::optional<TSettingsEnvironment> settings; // nullopt: the real machine
-  bool startedByAutostart = false;          // the first argument was the autostart switch
-  std::function<QDate()> clock;             // today's local date; empty: the system clock
+  bool startedByAutostart = false;              // the first argument was the autostart switch
+  std::function<QDate()> clock;                 // today's local date; empty: the system clock
   std::chrono::milliseconds dayCheckInterval{1000};
   std::function<void(const QString&)> showMessage; // empty: the message dialog
+};
+
+/// What TfmMain::RecomputeViews computes and refills.
+struct TRecompute {
+  bool updatePopup = false;
+  TRefreshMode mode = TRefreshMode::None;
+  bool hidePanels = false;   // the panels are hidden while the views refill
+  bool keepPosition = false; // the dates list keeps its scroll position
+};
+
+/// What TfmMain::RefreshAll refreshes besides the views.
+struct TRefresh {
+  bool updateStatistics = false;
+  bool reloadSets = false; // the selected date sets are read again from their files
+  bool keepPosition = false;
 };
 
 class TfmMain : public QMainWindow {
@@ -70,10 +84,10 @@ public:
   // --- Operations the other windows use ----------------------------------------------
 
   /// Moves the view to another year or month; a year outside 1..9999 opens Go to
-  /// year. Returns the engine's answer of a mode-2 computation, otherwise 0.
-  int GoToYearMonth(int year, int month, int mode);
-  void RecomputeViews(bool updatePopup, int mode, bool hidePanels, bool keepPosition);
-  void RefreshAll(bool updateStatistics, bool reloadSets, bool keepPosition);
+  /// year. Returns the engine's answer of an Add computation, otherwise 0.
+  int GoToYearMonth(int year, int month, TRefreshMode mode);
+  void RecomputeViews(TRecompute request);
+  void RefreshAll(TRefresh request = {});
   void SwitchViewMode(int viewMode);
   /// A year-panel button: -1/+1 a year, -2/+2 a month.
   void NavigateByTag(int tag);
@@ -95,8 +109,11 @@ public:
   [[nodiscard]] TLanguage& Language() const noexcept { return *m_language; }
   [[nodiscard]] TEventsContainer& Events() const noexcept { return *m_events; }
   [[nodiscard]] TDates& Dates() const noexcept { return *m_dates; }
-  [[nodiscard]] TCalendarGrid* CalendarGrid() const noexcept { return m_calendar.get(); }
-  [[nodiscard]] TEventsGrid* EventsGrid() const noexcept { return m_eventsGrid.get(); }
+  /// The calendar view (yearly or monthly) that fills dgrCalendarGrid; null while
+  /// the view mode switches.
+  [[nodiscard]] TCalendarGrid* CalendarView() const noexcept { return m_calendar.get(); }
+  /// The dates list that fills dgrEventsList; null until the list is first shown.
+  [[nodiscard]] TEventsGrid* DatesList() const noexcept { return m_datesList.get(); }
   [[nodiscard]] TDrawGrid& dgrCalendarGrid() const noexcept { return *m_dgrCalendarGrid; }
   [[nodiscard]] TfmGoToYear& GoToYearDialog() const noexcept { return *m_fmGoToYear; }
   [[nodiscard]] TfmProgress& ProgressWindow() const noexcept { return *m_fmProgress; }
@@ -128,8 +145,6 @@ protected:
 private:
   // Construction, in its order.
   void CreateControls();
-  void CreateYearPanel();
-  void CreateSettingsPanel();
   void CreateContextMenu();
   void CreateDialogs();
   void CreateSettings();
@@ -138,26 +153,20 @@ private:
   void SelectFirstRunSets();
   void CreateCalendarView();
   void ApplyPanelVisibility();
-  void ApplyWindowPlacement();
   void ApplyStartPosition();
-  void ApplyYearPanelLook();
+  /// The looks of the scheme that the window's own panels and grids take.
+  void ApplySchemeLooks();
 
   // Layout.
-  void LayoutYearButtons();
   void ApplyYearPanelHeight();
-  void ApplyListLayout();
+  void ApplyDatesListLayout();
   void ApplySizeLimits();
   void AfterLayoutChange();
-  void StoreWindowPlace();
-  void OnYearSplitterMoved(int dy);
-  void OnListSplitterMoved(int dy);
-  [[nodiscard]] std::pair<int, int> YearSplitterBand() const;
-  [[nodiscard]] std::pair<int, int> ListSplitterBand() const;
+  void OnDatesListSplitterMoved(int dy);
+  [[nodiscard]] std::pair<int, int> DatesListSplitterBand() const;
 
   // Navigation.
-  std::optional<int> GoTo(int year, int month, int mode);
-  void SetYearCaption();
-  void UpdateTodayButtonHint();
+  std::optional<int> GoTo(int year, int month, TRefreshMode mode);
   int OnViewNavigate(int delta, bool repeat);
   void OnScrollRepeat();
   void SyncViewModeControls();
@@ -180,19 +189,12 @@ private:
 
   // Controls (children of the window, deleted by Qt after the members below).
   QWidget* m_pnMain = nullptr;
-  QWidget* m_pnYearParent = nullptr;
-  QWidget* m_pnYearControl = nullptr;
-  QLabel* m_pnYear = nullptr;
-  QWidget* m_pnYearButtons = nullptr;
-  TSplitterBar* m_pnSplitYear = nullptr;
-  std::vector<QToolButton*> m_yearButtons; // bbtYearPrev, bbtMonthPrev, bbtYearMonthCurrent, bbtMonthNext, bbtYearNext
+  TYearPanelWidget* m_yearPanel = nullptr; // pnYearParent
   TDrawGrid* m_dgrCalendarGrid = nullptr;
   QWidget* m_pnLoadingEvents = nullptr;
   TSplitterBar* m_pnSplitEvents = nullptr;
   TDrawGrid* m_dgrEventsList = nullptr;
-  QWidget* m_pnSettings = nullptr;
-  QListWidget* m_lbxPoints = nullptr;
-  QStackedWidget* m_pnPages = nullptr;
+  TSettingsPanel* m_settingsPanel = nullptr; // pnSettings
   QStatusBar* m_sbMain = nullptr;
   QMenu* m_pmMain = nullptr;
   QAction* m_miGoToYear = nullptr;
@@ -237,7 +239,7 @@ private:
   TDates* m_dates = nullptr; // owned by m_events
   std::unique_ptr<TEventsContainer> m_events;
   std::unique_ptr<TCalendarGrid> m_calendar;
-  std::unique_ptr<TEventsGrid> m_eventsGrid;
+  std::unique_ptr<TEventsGrid> m_datesList;
   std::unique_ptr<TDayWatcher> m_dayWatcher;
 };
 

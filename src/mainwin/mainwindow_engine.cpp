@@ -5,6 +5,8 @@
 #include "engine/eventscontainer.h"
 #include "list/eventsgrid.h"
 #include "mainwin/progresswindow.h"
+#include "mainwin/settingspanel.h"
+#include "mainwin/yearpanel.h"
 #include "platform/gui/drawgrid.h"
 #include "views/calendargrid.h"
 #include "views/model/navigation.h"
@@ -47,8 +49,8 @@ void TfmMain::OnEngineProgress(int value, bool lockUi)
     if (lockUi) {
       m_refocus = QApplication::focusWidget();
       m_pnLoadingEvents->setEnabled(false);
-      m_pnYearParent->setEnabled(false);
-      m_pnSettings->setEnabled(false);
+      m_yearPanel->setEnabled(false);
+      m_settingsPanel->setEnabled(false);
       if (m_calendar)
         m_calendar->SetInputEnabled(false);
     }
@@ -75,13 +77,14 @@ void TfmMain::OnEngineProgress(int value, bool lockUi)
   if (!m_computing)
     return;
   const qint64 ms = m_computeStart.isValid() ? m_computeStart.elapsed() : 0;
-  m_eventListMakeTime = QStringLiteral("%1,%2").arg(ms / 1000, 2, 10, QChar(u'0')).arg(ms % 1000, 3, 10, QChar(u'0'));
+  m_eventListMakeTime =
+      QStringLiteral("%1,%2").arg(ms / 1000, 2, 10, QChar(u'0')).arg(ms % 1000, 3, 10, QChar(u'0'));
   m_fmProgress->hide();
   m_computing = false;
   if (m_lockedUi) {
     m_pnLoadingEvents->setEnabled(true);
-    m_pnYearParent->setEnabled(true);
-    m_pnSettings->setEnabled(true);
+    m_yearPanel->setEnabled(true);
+    m_settingsPanel->setEnabled(true);
     if (m_calendar)
       m_calendar->SetInputEnabled(true);
     if (m_refocus && m_shown && !m_hiddenToTray)
@@ -99,8 +102,8 @@ void TfmMain::OnEngineFinished()
   // Ranges asked for while a computation ran are done: refill from the new results
   // without asking for another computation.
   if (m_calendar)
-    m_calendar->Rebuild(0, 0, false, false);
-  RecomputeViews(true, rmNone, false, false);
+    m_calendar->Rebuild();
+  RecomputeViews({.updatePopup = true, .mode = TRefreshMode::None});
   RunDeferred();
 }
 

@@ -2,8 +2,9 @@
 // splitter, the calendar, the dates list with its splitter, the settings panel, the
 // status bar; the size limits and the fitting of the calendar cells.
 
-#include "mainwin/splitterbar.h"
 #include "mainwin/mainwindow.h"
+#include "mainwin/splitterbar.h"
+#include "mainwin/tightlayout.h"
 
 #include "engine/eventscontainer.h"
 #include "list/eventsgrid.h"
@@ -12,6 +13,8 @@
 #include "mainwin/inputbox.h"
 #include "mainwin/messagedialog.h"
 #include "mainwin/selecttodialog.h"
+#include "mainwin/settingspanel.h"
+#include "mainwin/yearpanel.h"
 #include "platform/gui/drawgrid.h"
 #include "settings/language.h"
 #include "views/calendargrid.h"
@@ -22,12 +25,8 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
-#include <QPainter>
-#include <QPainterPath>
 #include <QResizeEvent>
-#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -38,74 +37,11 @@
 namespace orv {
 namespace {
 
-constexpr int kSettingsPanelWidth = 282;
-constexpr int kYearPanelMaxHeight = 100;
-constexpr int kYearButtonWidthYearly = 48;
-constexpr int kYearButtonWidthMonthly = 28;
-constexpr int kPageCount = 12;
-
-// The glyphs of the year-panel buttons: one or two triangles for the month and
-// year steps, a dot for today.
-enum class TGlyph { Left, Lefts, Right, Rights, Default };
-
-QIcon GlyphIcon(TGlyph glyph, const QColor& color)
-{
-  constexpr int size = 16;
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(color);
-  const auto triangle = [&painter](qreal x, bool left, qreal width) {
-    QPainterPath path;
-    if (left) {
-      path.moveTo(x + width, 3);
-      path.lineTo(x, size / 2.0);
-      path.lineTo(x + width, size - 3);
-    } else {
-      path.moveTo(x, 3);
-      path.lineTo(x + width, size / 2.0);
-      path.lineTo(x, size - 3);
-    }
-    path.closeSubpath();
-    painter.drawPath(path);
-  };
-  switch (glyph) {
-  case TGlyph::Left: // a year back: two triangles
-    triangle(1, true, 7);
-    triangle(8, true, 7);
-    break;
-  case TGlyph::Lefts: // a month back: one
-    triangle(4, true, 8);
-    break;
-  case TGlyph::Right:
-    triangle(1, false, 7);
-    triangle(8, false, 7);
-    break;
-  case TGlyph::Rights:
-    triangle(4, false, 8);
-    break;
-  case TGlyph::Default:
-    painter.drawEllipse(QRectF(4, 4, 8, 8));
-    break;
-  }
-  return QIcon(pixmap);
-}
-
 QWidget* Panel(const char* name, QWidget* parent)
 {
   auto* panel = new QWidget(parent);
   panel->setObjectName(QString::fromLatin1(name));
   return panel;
-}
-
-template <typename Layout> Layout* TightLayout(QWidget* owner)
-{
-  auto* layout = new Layout(owner);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  return layout;
 }
 
 } // namespace
@@ -120,8 +56,16 @@ void TfmMain::CreateControls()
   auto* mainLayout = TightLayout<QVBoxLayout>(m_pnMain);
   bodyLayout->addWidget(m_pnMain, 1);
 
-  CreateYearPanel();
-  mainLayout->addWidget(m_pnYearParent);
+  m_yearPanel = new TYearPanelWidget(m_pnMain);
+  m_yearPanel->Splitter()->SetBand([this] { return m_yearPanel->SplitterBand(*m_dgrCalendarGrid); });
+  connect(m_yearPanel, &TYearPanelWidget::stepRequested, this, &TfmMain::NavigateByTag);
+  connect(m_yearPanel, &TYearPanelWidget::todayRequested, this, &TfmMain::GoToCurrent);
+  connect(m_yearPanel, &TYearPanelWidget::splitterMoved, this, [this](int dy) {
+    TYearPanelParameters& panel = m_settings->YearPanel();
+    panel.SetHeight(std::clamp(panel.Height() + dy, 0, TYearPanelWidget::kMaxHeight));
+    AfterLayoutChange();
+  });
+  mainLayout->addWidget(m_yearPanel);
 
   m_dgrCalendarGrid = new TDrawGrid(m_pnMain);
   m_dgrCalendarGrid->setObjectName(QStringLiteral("dgrCalendarGrid"));
@@ -133,8 +77,8 @@ void TfmMain::CreateControls()
   auto* listLayout = TightLayout<QVBoxLayout>(m_pnLoadingEvents);
   m_pnSplitEvents = new TSplitterBar(m_pnLoadingEvents);
   m_pnSplitEvents->setObjectName(QStringLiteral("pnSplitEvents"));
-  m_pnSplitEvents->SetBand([this] { return ListSplitterBand(); });
-  connect(m_pnSplitEvents, &TSplitterBar::moved, this, &TfmMain::OnListSplitterMoved);
+  m_pnSplitEvents->SetBand([this] { return DatesListSplitterBand(); });
+  connect(m_pnSplitEvents, &TSplitterBar::moved, this, &TfmMain::OnDatesListSplitterMoved);
   listLayout->addWidget(m_pnSplitEvents);
   m_dgrEventsList = new TDrawGrid(m_pnLoadingEvents);
   m_dgrEventsList->setObjectName(QStringLiteral("dgrEventsList"));
@@ -143,8 +87,12 @@ void TfmMain::CreateControls()
   listLayout->addWidget(m_dgrEventsList, 1);
   mainLayout->addWidget(m_pnLoadingEvents);
 
-  CreateSettingsPanel();
-  bodyLayout->addWidget(m_pnSettings);
+  m_settingsPanel = new TSettingsPanel(body);
+  connect(m_settingsPanel, &TSettingsPanel::pageChanged, this, [this](int page) {
+    if (m_settings)
+      m_settings->SettingsPanel().page = page;
+  });
+  bodyLayout->addWidget(m_settingsPanel);
 
   m_sbMain = new QStatusBar(this);
   m_sbMain->setObjectName(QStringLiteral("sbMain"));
@@ -152,7 +100,7 @@ void TfmMain::CreateControls()
   setStatusBar(m_sbMain);
 
   CreateContextMenu();
-  for (QWidget* owner : {static_cast<QWidget*>(m_pnYearParent), static_cast<QWidget*>(m_pnLoadingEvents),
+  for (QWidget* owner : {static_cast<QWidget*>(m_yearPanel), static_cast<QWidget*>(m_pnLoadingEvents),
                          static_cast<QWidget*>(m_sbMain)}) {
     owner->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(owner, &QWidget::customContextMenuRequested, this,
@@ -169,93 +117,6 @@ void TfmMain::CreateControls()
   qApp->installEventFilter(this);
 }
 
-void TfmMain::CreateYearPanel()
-{
-  m_pnYearParent = Panel("pnYearParent", m_pnMain);
-  m_pnYearParent->setAutoFillBackground(true);
-  auto* parentLayout = TightLayout<QVBoxLayout>(m_pnYearParent);
-
-  m_pnYearControl = Panel("pnYearControl", m_pnYearParent);
-  auto* controlLayout = TightLayout<QHBoxLayout>(m_pnYearControl);
-  m_pnYear = new QLabel(m_pnYearControl);
-  m_pnYear->setObjectName(QStringLiteral("pnYear"));
-  m_pnYear->setMinimumHeight(0);
-  controlLayout->addWidget(m_pnYear, 1);
-
-  m_pnYearButtons = Panel("pnYearButtons", m_pnYearControl);
-  auto* buttonLayout = TightLayout<QHBoxLayout>(m_pnYearButtons);
-  struct TButton {
-    const char* name;
-    TGlyph glyph;
-    int tag; // 0: today
-  };
-  static constexpr TButton kButtons[] = {
-    {"bbtYearPrev", TGlyph::Left, ytYearPrev},     {"bbtMonthPrev", TGlyph::Lefts, ytMonthPrev},
-    {"bbtYearMonthCurrent", TGlyph::Default, 0},   {"bbtMonthNext", TGlyph::Rights, ytMonthNext},
-    {"bbtYearNext", TGlyph::Right, ytYearNext},
-  };
-  for (const TButton& b : kButtons) {
-    auto* button = new QToolButton(m_pnYearButtons);
-    button->setObjectName(QString::fromLatin1(b.name));
-    button->setIcon(GlyphIcon(b.glyph, QColor(0x33, 0x55, 0x88)));
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::TabFocus);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    const int tag = b.tag;
-    connect(button, &QToolButton::clicked, this, [this, tag] {
-      if (tag == 0)
-        GoToCurrent();
-      else
-        NavigateByTag(tag);
-    });
-    buttonLayout->addWidget(button);
-    m_yearButtons.push_back(button);
-  }
-  controlLayout->addWidget(m_pnYearButtons);
-  parentLayout->addWidget(m_pnYearControl, 1);
-
-  m_pnSplitYear = new TSplitterBar(m_pnYearParent);
-  m_pnSplitYear->setObjectName(QStringLiteral("pnSplitYear"));
-  m_pnSplitYear->SetBand([this] { return YearSplitterBand(); });
-  connect(m_pnSplitYear, &TSplitterBar::moved, this, &TfmMain::OnYearSplitterMoved);
-  parentLayout->addWidget(m_pnSplitYear);
-}
-
-void TfmMain::CreateSettingsPanel()
-{
-  // The page list and an empty page for each page; the pages' controls come with
-  // the settings panel itself.
-  m_pnSettings = Panel("pnSettings", centralWidget());
-  m_pnSettings->setFixedWidth(kSettingsPanelWidth);
-  auto* layout = TightLayout<QVBoxLayout>(m_pnSettings);
-  m_lbxPoints = new QListWidget(m_pnSettings);
-  m_lbxPoints->setObjectName(QStringLiteral("lbxPoints"));
-  m_lbxPoints->setFlow(QListView::TopToBottom);
-  m_lbxPoints->setWrapping(true);
-  m_lbxPoints->setResizeMode(QListView::Adjust);
-  m_lbxPoints->setGridSize(QSize(kSettingsPanelWidth / 2 - 4, 20));
-  m_lbxPoints->setFixedHeight(6 * 20 + 6);
-  m_lbxPoints->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  layout->addWidget(m_lbxPoints);
-  m_pnPages = new QStackedWidget(m_pnSettings);
-  m_pnPages->setObjectName(QStringLiteral("pnPages"));
-  static constexpr const char* kPages[kPageCount] = {
-    "opnDisplay", "opnCalendar", "opnDatesList", "opnPopupWindow", "opnSchemes", "opnPriorities",
-    "opnLimitations", "opnDateSets", "opnPlugins", "opnExport", "opnProgram", "opnLanguage"};
-  for (const char* name : kPages) {
-    m_pnPages->addWidget(Panel(name, m_pnPages));
-    m_lbxPoints->addItem(QString());
-  }
-  layout->addWidget(m_pnPages, 1);
-  connect(m_lbxPoints, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row < 0)
-      return;
-    m_pnPages->setCurrentIndex(row);
-    if (m_settings)
-      m_settings->SettingsPanel().page = row;
-  });
-}
-
 void TfmMain::CreateContextMenu()
 {
   m_pmMain = new QMenu(this);
@@ -266,7 +127,7 @@ void TfmMain::CreateContextMenu()
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  m_miGoToYear = add("miGoToYear", [this] { GoToYearMonth(0, 1, rmCurrentWay); });
+  m_miGoToYear = add("miGoToYear", [this] { GoToYearMonth(0, 1, TRefreshMode::CurrentWay); });
   m_pmMain->addSeparator();
   auto* viewModes = new QActionGroup(this);
   m_miViewModeYearly = add("miViewModeYearly", [this] {
@@ -286,8 +147,8 @@ void TfmMain::CreateContextMenu()
   m_miEventsListVisible = add("miEventsListVisible", [this] { ToggleDatesList(); });
   m_miSettingsPanelVisible = add("miSettingsPanelVisible", [this] { ToggleSettingsPanel(); });
   m_miStatusBarVisible = add("miStatusBarVisible", [this] { ToggleStatusBar(); });
-  for (QAction* action : {m_miYearPanelVisible, m_miEventsListVisible, m_miSettingsPanelVisible,
-                          m_miStatusBarVisible})
+  for (QAction* action :
+       {m_miYearPanelVisible, m_miEventsListVisible, m_miSettingsPanelVisible, m_miStatusBarVisible})
     action->setCheckable(true);
 }
 
@@ -296,14 +157,8 @@ void TfmMain::CreateContextMenu()
 void TfmMain::Retranslate()
 {
   const TLanguage& l = *m_language;
-  const QStringList& pages = l.PageList();
-  for (int i = 0; i < kPageCount && i < pages.size(); ++i)
-    m_lbxPoints->item(i)->setText(pages[i]);
-  m_yearButtons[0]->setToolTip(l.Text(u"Navigation", u"4"));
-  m_yearButtons[1]->setToolTip(l.Text(u"Navigation", u"5"));
-  m_yearButtons[3]->setToolTip(l.Text(u"Navigation", u"3"));
-  m_yearButtons[4]->setToolTip(l.Text(u"Navigation", u"2"));
-  UpdateTodayButtonHint();
+  m_settingsPanel->SetPageCaptions(l.PageList());
+  m_yearPanel->Retranslate(l, m_settings->ViewMode() == vmMonthly);
 
   const QString viewCaption = l.Text(u"Options", u"16_1") + QStringLiteral(": ");
   m_miGoToYear->setText(l.Text(u"GoToYearDialog", u"0") + QStringLiteral("\tCtrl+T"));
@@ -320,70 +175,34 @@ void TfmMain::Retranslate()
   m_fmMessage->Retranslate(l);
   m_fmInputBox->Retranslate(l);
   if (m_calendar)
-    m_calendar->Rebuild(0, 0, false, false);
-  if (m_eventsGrid)
-    m_eventsGrid->FillList(true, false);
+    m_calendar->Rebuild();
+  if (m_datesList)
+    m_datesList->FillList(true, false);
 }
 
-void TfmMain::UpdateTodayButtonHint()
+void TfmMain::ApplySchemeLooks()
 {
-  // "Current year" or "Current month", after the view mode.
-  m_yearButtons[2]->setToolTip(m_language->Text(u"Navigation", m_settings->ViewMode() == vmMonthly ? u"1" : u"0"));
-}
-
-void TfmMain::SetYearCaption()
-{
-  m_pnYear->setText(QString::number(m_settings->Year()));
-}
-
-void TfmMain::ApplyYearPanelLook()
-{
-  const TKzlFont& look = m_settings->SchemeElement(seYearPanel);
-  m_pnYear->setFont(ToQFont(look));
-  QPalette palette = m_pnYearParent->palette();
-  palette.setColor(QPalette::Window, ToQColor(look.backColor));
-  palette.setColor(QPalette::WindowText, ToQColor(look.color));
-  m_pnYearParent->setPalette(palette);
-  m_pnYear->setPalette(palette);
-  Qt::Alignment align = look.hAlign == haLeft ? Qt::AlignLeft : look.hAlign == haRight ? Qt::AlignRight
-                                                                                         : Qt::AlignHCenter;
-  align |= look.vAlign == vaTop ? Qt::AlignTop : look.vAlign == vaBottom ? Qt::AlignBottom : Qt::AlignVCenter;
-  m_pnYear->setAlignment(align);
-  m_pnYear->setIndent(look.hAlign == haCenter ? 0 : look.hIndent);
+  m_yearPanel->ApplyLook(m_settings->SchemeElement(seYearPanel));
   m_dgrCalendarGrid->SetBackgroundColor(ToQColor(m_settings->SchemeElement(seCalendar).backColor));
-  if (m_eventsGrid)
-    m_eventsGrid->ApplySchemeBackground();
+  if (m_datesList)
+    m_datesList->ApplySchemeBackground();
 }
 
 // --- Layout ------------------------------------------------------------------------------------
 
-void TfmMain::LayoutYearButtons()
-{
-  const bool monthly = m_settings->ViewMode() == vmMonthly;
-  const int width = monthly ? kYearButtonWidthMonthly : kYearButtonWidthYearly;
-  for (QToolButton* button : m_yearButtons)
-    button->setFixedWidth(width);
-  m_yearButtons[1]->setVisible(monthly);
-  m_yearButtons[3]->setVisible(monthly);
-}
-
 void TfmMain::ApplyYearPanelHeight()
 {
-  TYearPanelParameters& panel = m_settings->YearPanel();
-  panel.SetHeight(std::clamp(panel.Height(), 0, kYearPanelMaxHeight));
-  int height = panel.Height();
   // With the dates list shown the panel may not reach past the list's splitter.
   // Before the first show the window has no real size yet to measure against.
-  if (m_shown && m_settings->EventList().Visible()) {
-    const int room = m_pnMain->height() - m_pnLoadingEvents->height() - TSplitterBar::kHeight;
-    height = std::clamp(height, 0, std::max(room, 0));
-  }
-  m_pnYearParent->setFixedHeight(height + TSplitterBar::kHeight);
+  std::optional<int> room;
+  if (m_shown && m_settings->EventList().Visible())
+    room = m_pnMain->height() - m_pnLoadingEvents->height() - TSplitterBar::kHeight;
+  m_yearPanel->ApplyHeight(m_settings->YearPanel(), room);
 }
 
-void TfmMain::ApplyListLayout()
+void TfmMain::ApplyDatesListLayout()
 {
-  if (!m_eventsGrid || !m_settings->EventList().Visible())
+  if (!m_datesList || !m_settings->EventList().Visible())
     return;
   if (!m_shown) {
     // The list keeps its stored height until the window has its real size: fitted
@@ -391,9 +210,9 @@ void TfmMain::ApplyListLayout()
     m_pnLoadingEvents->setFixedHeight(m_settings->EventList().Height() + TSplitterBar::kHeight);
     return;
   }
-  m_eventsGrid->ApplyRowHeight();
-  m_eventsGrid->ApplyListHeight();
-  m_eventsGrid->ApplyColumnWidths(false);
+  m_datesList->ApplyRowHeight();
+  m_datesList->ApplyListHeight();
+  m_datesList->ApplyColumnWidths(false);
 }
 
 void TfmMain::ApplySizeLimits()
@@ -405,7 +224,7 @@ void TfmMain::ApplySizeLimits()
     height += m_settings->EventList().rowHeight + m_settings->EventList().gridWidth + TSplitterBar::kHeight;
   if (m_settings->StatusBar().Visible())
     height += m_sbMain->sizeHint().height();
-  const int width = m_settings->SettingsPanel().Visible() ? kSettingsPanelWidth + 100 : 100;
+  const int width = m_settings->SettingsPanel().Visible() ? TSettingsPanel::kWidth + 100 : 100;
   setMinimumSize(width, std::max(height, 1));
 }
 
@@ -434,7 +253,7 @@ void TfmMain::AfterLayoutChange()
   // they really get.
   ApplySizeLimits();
   ApplyYearPanelHeight();
-  ApplyListLayout();
+  ApplyDatesListLayout();
   if (QLayout* layout = centralWidget()->layout())
     layout->activate();
   if (QLayout* layout = m_pnMain->layout())
@@ -444,15 +263,15 @@ void TfmMain::AfterLayoutChange()
 
 void TfmMain::ApplyPanelVisibility()
 {
-  m_pnYearParent->setVisible(m_settings->YearPanel().Visible());
+  m_yearPanel->setVisible(m_settings->YearPanel().Visible());
   m_pnLoadingEvents->setVisible(m_settings->EventList().Visible());
-  m_pnSettings->setVisible(m_settings->SettingsPanel().Visible());
+  m_settingsPanel->setVisible(m_settings->SettingsPanel().Visible());
   m_sbMain->setVisible(m_settings->StatusBar().Visible());
   m_miYearPanelVisible->setChecked(m_settings->YearPanel().Visible());
   m_miEventsListVisible->setChecked(m_settings->EventList().Visible());
   m_miSettingsPanelVisible->setChecked(m_settings->SettingsPanel().Visible());
   m_miStatusBarVisible->setChecked(m_settings->StatusBar().Visible());
-  LayoutYearButtons();
+  m_yearPanel->LayoutButtons(m_settings->ViewMode() == vmMonthly);
   ApplyYearPanelHeight();
 }
 
@@ -468,14 +287,7 @@ void TfmMain::resizeEvent(QResizeEvent* event)
 
 // --- Splitters ---------------------------------------------------------------------------------
 
-std::pair<int, int> TfmMain::YearSplitterBand() const
-{
-  const int top = m_pnYearParent->mapToGlobal(QPoint(0, 0)).y();
-  const int calendarBottom = m_dgrCalendarGrid->mapToGlobal(QPoint(0, m_dgrCalendarGrid->height())).y();
-  return {top, std::max(top + kYearPanelMaxHeight, calendarBottom - TSplitterBar::kHeight + 1)};
-}
-
-std::pair<int, int> TfmMain::ListSplitterBand() const
+std::pair<int, int> TfmMain::DatesListSplitterBand() const
 {
   const int top = m_dgrCalendarGrid->mapToGlobal(QPoint(0, 0)).y();
   const int listBottom = m_pnLoadingEvents->mapToGlobal(QPoint(0, m_pnLoadingEvents->height())).y();
@@ -483,14 +295,7 @@ std::pair<int, int> TfmMain::ListSplitterBand() const
   return {top, listBottom - lastRow - TSplitterBar::kHeight};
 }
 
-void TfmMain::OnYearSplitterMoved(int dy)
-{
-  TYearPanelParameters& panel = m_settings->YearPanel();
-  panel.SetHeight(std::clamp(panel.Height() + dy, 0, kYearPanelMaxHeight));
-  AfterLayoutChange();
-}
-
-void TfmMain::OnListSplitterMoved(int dy)
+void TfmMain::OnDatesListSplitterMoved(int dy)
 {
   TEventListParameters& list = m_settings->EventList();
   list.SetHeight(std::max(list.Height() - dy, 0));
@@ -505,7 +310,7 @@ void TfmMain::ToggleYearPanel()
     return;
   TYearPanelParameters& panel = m_settings->YearPanel();
   panel.SetVisible(!panel.Visible());
-  if (!panel.Visible() && m_pnYearParent->isAncestorOf(QApplication::focusWidget()))
+  if (!panel.Visible() && m_yearPanel->isAncestorOf(QApplication::focusWidget()))
     m_dgrCalendarGrid->setFocus();
   ApplyPanelVisibility();
   AfterLayoutChange();
@@ -522,10 +327,10 @@ void TfmMain::ToggleDatesList()
   ApplyPanelVisibility();
   if (list.Visible()) {
     UpdateContainerSettings();
-    if (m_eventsGrid)
-      m_eventsGrid->FillList(true, false);
+    if (m_datesList)
+      m_datesList->FillList(true, false);
     else
-      RecomputeViews(false, rmNone, false, false);
+      RecomputeViews({.mode = TRefreshMode::None});
   }
   AfterLayoutChange();
 }
@@ -535,8 +340,8 @@ void TfmMain::ToggleSettingsPanel()
   if (DeferWhileBusy([this] { ToggleSettingsPanel(); }))
     return;
   TSettingsPanelParameters& panel = m_settings->SettingsPanel();
-  if (!panel.Visible() && width() < kSettingsPanelWidth + 100)
-    resize(kSettingsPanelWidth + 100, height());
+  if (!panel.Visible() && width() < TSettingsPanel::kWidth + 100)
+    resize(TSettingsPanel::kWidth + 100, height());
   panel.SetVisible(!panel.Visible());
   if (!panel.Visible())
     m_dgrCalendarGrid->setFocus();

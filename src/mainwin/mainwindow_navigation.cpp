@@ -1,13 +1,16 @@
 // Navigation and refresh: moving between years and months, recomputing and
-// refilling the views, switching the view mode, the keys the window itself handles.
+// refilling the views, switching the view mode.
 
-#include "mainwin/splitterbar.h"
 #include "mainwin/mainwindow.h"
+#include "mainwin/splitterbar.h"
 
 #include "engine/dates.h"
 #include "engine/eventscontainer.h"
 #include "list/eventsgrid.h"
 #include "mainwin/gotoyeardialog.h"
+#include "mainwin/settingspanel.h"
+#include "mainwin/windowplace.h"
+#include "mainwin/yearpanel.h"
 #include "platform/gui/drawgrid.h"
 #include "settings/containersettingsfrom.h"
 #include "views/calendargridmonthly.h"
@@ -16,10 +19,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
@@ -33,14 +33,14 @@ void TfmMain::UpdateContainerSettings()
   m_events->SetSettings(ContainerSettingsFrom(*m_settings));
 }
 
-int TfmMain::GoToYearMonth(int year, int month, int mode)
+int TfmMain::GoToYearMonth(int year, int month, TRefreshMode mode)
 {
   if (DeferWhileBusy([this, year, month, mode] { GoToYearMonth(year, month, mode); }))
     return 0;
   return GoTo(year, month, mode).value_or(0);
 }
 
-std::optional<int> TfmMain::GoTo(int year, int month, int mode)
+std::optional<int> TfmMain::GoTo(int year, int month, TRefreshMode mode)
 {
   // Nothing may change the period under a computation that is running.
   if (m_computing || m_events->IsBusy())
@@ -70,12 +70,12 @@ std::optional<int> TfmMain::GoTo(int year, int month, int mode)
   };
 
   int answer = 0;
-  int refreshMode = mode;
-  if (mode == rmAdd && m_calendar) {
+  TRefreshMode refreshMode = mode;
+  if (mode == TRefreshMode::Add && m_calendar) {
     // A selection dragged more than one period away: the periods it now spans are
     // computed, so that its statistics stay complete.
     if (PeriodDistance(viewMode, shown, target) > 1 && m_settings->StatusBar().Visible()) {
-      const int engineMode = *EngineModeFor(rmCurrentWay, m_calendar->RangeShown());
+      const TComputeMode engineMode = *EngineModeFor(TRefreshMode::CurrentWay, m_calendar->RangeShown());
       const bool selecting = m_calendar->Dragging() || m_calendar->KeyboardSelecting();
       UpdateContainerSettings();
       if (!selecting) {
@@ -86,7 +86,7 @@ std::optional<int> TfmMain::GoTo(int year, int month, int mode)
                                  : shown.year <= target.year;
         const TShownMonth from = forward ? shown : target;
         const TShownMonth to = forward ? target : shown;
-        auto computeMode = static_cast<TComputeMode>(engineMode);
+        TComputeMode computeMode = engineMode;
         for (int y = from.year; y <= to.year && answer != -1; ++y) {
           rulesFor(y);
           const int firstMonth = y == from.year ? from.month : 1;
@@ -97,23 +97,23 @@ std::optional<int> TfmMain::GoTo(int year, int month, int mode)
         }
       } else {
         rulesFor(target.year);
-        answer = m_events->Compute(target.year, target.month, static_cast<TComputeMode>(engineMode));
+        answer = m_events->Compute(target.year, target.month, engineMode);
       }
-      refreshMode = rmNone;
+      refreshMode = TRefreshMode::None;
       if (answer == -1) {
         target = shown;
-        refreshMode = rmRecomputeAll;
+        refreshMode = TRefreshMode::RecomputeAll;
       }
     }
   }
 
   m_settings->SetYear(target.year);
   m_settings->SetMonth(target.month);
-  SetYearCaption();
+  m_yearPanel->SetCaption(target.year);
   rulesFor(target.year);
-  RecomputeViews(true, refreshMode, false, false);
+  RecomputeViews({.updatePopup = true, .mode = refreshMode});
   if (m_calendar)
-    m_calendar->Rebuild(target.year, target.month, false, false);
+    m_calendar->Rebuild({.year = target.year, .month = target.month});
   return answer;
 }
 
@@ -124,22 +124,23 @@ void TfmMain::NavigateByTag(int tag)
   // them is refused quietly.
   if (tag % 2 == 0 && !IsShowableYear(CarryMonth(vmMonthly, target).year))
     return;
-  GoToYearMonth(target.year, target.month, rmCurrentWay);
+  GoToYearMonth(target.year, target.month, TRefreshMode::CurrentWay);
 }
 
 void TfmMain::GoToCurrent()
 {
   const TDateTime today = m_settings->Today();
-  GoToYearMonth(YearOf(today), MonthOf(today), rmCurrentWay);
+  GoToYearMonth(YearOf(today), MonthOf(today), TRefreshMode::CurrentWay);
 }
 
-void TfmMain::RecomputeViews(bool updatePopup, int mode, bool hidePanels, bool keepPosition)
+void TfmMain::RecomputeViews(TRecompute request)
 {
-  Q_UNUSED(updatePopup); // the popup window's list arrives with the popup window
-  const bool settingsVisible = m_pnSettings->isVisible();
+  // request.updatePopup: the popup window's list arrives with the popup window.
+  const bool hidePanels = request.hidePanels;
+  const bool settingsVisible = m_settingsPanel->isVisible();
   if (hidePanels) {
     m_pnMain->hide();
-    m_pnSettings->hide();
+    m_settingsPanel->hide();
   }
   const bool calendarHints = m_dgrCalendarGrid->HintsEnabled();
   const bool listHints = m_dgrEventsList->HintsEnabled();
@@ -147,22 +148,22 @@ void TfmMain::RecomputeViews(bool updatePopup, int mode, bool hidePanels, bool k
   m_dgrEventsList->SetHintsEnabled(false);
 
   UpdateContainerSettings();
-  if (const auto engineMode = EngineModeFor(mode, m_calendar && m_calendar->RangeShown()))
-    m_events->Compute(m_settings->Year(), m_settings->Month(), static_cast<TComputeMode>(*engineMode));
+  if (const auto engineMode = EngineModeFor(request.mode, m_calendar && m_calendar->RangeShown()))
+    m_events->Compute(m_settings->Year(), m_settings->Month(), *engineMode);
 
-  if (!m_eventsGrid && m_settings->EventList().Visible()) {
-    m_eventsGrid = std::make_unique<TEventsGrid>(*m_dgrEventsList, *m_settings, *m_language, *m_events, m_pmMain,
-                                                 m_settings->EventList(), false, m_pnSplitEvents,
-                                                 m_dgrCalendarGrid);
+  if (!m_datesList && m_settings->EventList().Visible()) {
+    m_datesList =
+        std::make_unique<TEventsGrid>(*m_dgrEventsList, *m_settings, *m_language, *m_events, m_pmMain,
+                                      m_settings->EventList(), false, m_pnSplitEvents, m_dgrCalendarGrid);
   }
-  if (m_eventsGrid) {
-    m_eventsGrid->FillList(keepPosition, false);
-    ApplyListLayout();
+  if (m_datesList) {
+    m_datesList->FillList(request.keepPosition, false);
+    ApplyDatesListLayout();
   }
 
   if (hidePanels) {
     m_pnMain->show();
-    m_pnSettings->setVisible(settingsVisible);
+    m_settingsPanel->setVisible(settingsVisible);
   }
   m_dgrCalendarGrid->SetHintsEnabled(calendarHints);
   m_dgrEventsList->SetHintsEnabled(listHints);
@@ -170,19 +171,20 @@ void TfmMain::RecomputeViews(bool updatePopup, int mode, bool hidePanels, bool k
     m_calendar->CancelHint();
 }
 
-void TfmMain::RefreshAll(bool updateStatistics, bool reloadSets, bool keepPosition)
+void TfmMain::RefreshAll(TRefresh request)
 {
-  Q_UNUSED(updateStatistics); // the selection statistics arrive with the status bar's texts
+  // request.updateStatistics: the selection statistics arrive with the status bar's texts.
   if (m_refreshGuard)
     return;
-  if (DeferWhileBusy([=, this] { RefreshAll(updateStatistics, reloadSets, keepPosition); }))
+  if (DeferWhileBusy([request, this] { RefreshAll(request); }))
     return;
   m_refreshGuard = true;
-  if (reloadSets)
+  if (request.reloadSets)
     m_dates->ReloadSelected();
   if (m_calendar)
-    m_calendar->Rebuild(0, 0, false, false);
-  RecomputeViews(true, rmRecomputeAll, false, keepPosition);
+    m_calendar->Rebuild();
+  RecomputeViews(
+      {.updatePopup = true, .mode = TRefreshMode::RecomputeAll, .keepPosition = request.keepPosition});
   m_refreshGuard = false;
 }
 
@@ -197,13 +199,13 @@ void TfmMain::CreateCalendarView()
   };
   callbacks.navigate = [this](int delta, bool repeat) { return OnViewNavigate(delta, repeat); };
   if (m_settings->ViewMode() == vmMonthly)
-    m_calendar = std::make_unique<TCalendarGridMonthly>(*m_dgrCalendarGrid, *m_settings, *m_language, *m_events,
-                                                        m_pmMain, std::move(callbacks));
+    m_calendar = std::make_unique<TCalendarGridMonthly>(*m_dgrCalendarGrid, *m_settings, *m_language,
+                                                        *m_events, m_pmMain, std::move(callbacks));
   else
-    m_calendar = std::make_unique<TCalendarGridYearly>(*m_dgrCalendarGrid, *m_settings, *m_language, *m_events,
-                                                       m_pmMain, std::move(callbacks));
+    m_calendar = std::make_unique<TCalendarGridYearly>(*m_dgrCalendarGrid, *m_settings, *m_language,
+                                                       *m_events, m_pmMain, std::move(callbacks));
   SyncViewModeControls();
-  LayoutYearButtons();
+  m_yearPanel->LayoutButtons(m_settings->ViewMode() == vmMonthly);
 }
 
 void TfmMain::SyncViewModeControls()
@@ -225,7 +227,7 @@ void TfmMain::SwitchViewMode(int viewMode)
   m_dgrCalendarGrid->ReleasePointer();
   // The old mode keeps its window: place, scroll position, cell sizes and panels
   // are all per mode in the settings, so storing the place is all there is to do.
-  StoreWindowPlace();
+  StoreWindowPlace(*this, *m_dgrCalendarGrid, m_settings->State().MainWindow());
 
   m_settings->SetViewMode(viewMode);
 
@@ -233,7 +235,7 @@ void TfmMain::SwitchViewMode(int viewMode)
   const TDateTime rangeStart = hadRange ? m_calendar->RangeStart() : 0;
   const TDateTime rangeEnd = hadRange ? m_calendar->RangeEnd() : 0;
   m_calendar.reset();
-  m_pnYearControl->hide();
+  m_yearPanel->Controls()->hide();
   m_dgrCalendarGrid->SetColCount(1);
   m_dgrCalendarGrid->SetRowCount(1);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -241,17 +243,17 @@ void TfmMain::SwitchViewMode(int viewMode)
   ApplyPanelVisibility();
   if (isMaximized() || isMinimized())
     showNormal();
-  ApplyWindowPlacement();
+  RestoreWindowPlace(*this, m_settings->State().MainWindow(), m_settings->WorkArea());
   CreateCalendarView();
   if (hadRange) {
     m_calendar->SetRangeEnd(rangeStart, true);
     m_calendar->SetRangeEnd(rangeEnd, false);
   }
   const TWindowPlace& place = m_settings->State().MainWindow();
-  m_pnYearControl->show();
-  UpdateTodayButtonHint();
+  m_yearPanel->Controls()->show();
+  m_yearPanel->Retranslate(*m_language, m_settings->ViewMode() == vmMonthly);
 
-  RecomputeViews(false, rmRecomputeAll, true, false);
+  RecomputeViews({.mode = TRefreshMode::RecomputeAll, .hidePanels = true});
   m_layoutEnabled = true;
   AfterLayoutChange();
   m_dgrCalendarGrid->SetLeftCol(place.leftCol);
@@ -280,7 +282,7 @@ int TfmMain::OnViewNavigate(int delta, bool repeat)
       OffsetPeriod(m_settings->ViewMode(), TShownMonth{m_settings->Year(), m_settings->Month()}, delta);
   if (!target)
     return -1;
-  const std::optional<int> answer = GoTo(target->year, target->month, rmAdd);
+  const std::optional<int> answer = GoTo(target->year, target->month, TRefreshMode::Add);
   if (!answer)
     return -1;
   m_calendar->ApplyRangeAfterNavigate(repeat);
@@ -294,116 +296,6 @@ void TfmMain::OnScrollRepeat()
     return;
   }
   OnViewNavigate(m_scrollOffset, true);
-}
-
-// --- Keys the form sees first ------------------------------------------------------------------
-
-bool TfmMain::eventFilter(QObject* watched, QEvent* event)
-{
-  switch (event->type()) {
-  case QEvent::Paint:
-    if (!m_firstPaintReported && watched == m_dgrCalendarGrid->viewport()) {
-      m_firstPaintReported = true;
-      // Reported after the paint event is done, so the first frame is complete.
-      QTimer::singleShot(0, this, [this] { emit firstPainted(); });
-    }
-    break;
-  case QEvent::Resize:
-    if (watched == m_dgrCalendarGrid && m_calendar && m_layoutEnabled)
-      FitCalendarCells();
-    break;
-  case QEvent::MouseButtonDblClick:
-    if (watched == m_pnYear) {
-      GoToYearMonth(0, 1, rmCurrentWay);
-      return true;
-    }
-    break;
-  case QEvent::ApplicationDeactivate:
-    m_pnSplitYear->CancelDrag();
-    m_pnSplitEvents->CancelDrag();
-    break;
-  case QEvent::KeyPress: {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    // Once, for the control that has the focus: an ignored key travels on to the
-    // parents, and a focus proxy reports the focus as its own.
-    if (!widget || widget != QApplication::focusWidget() || widget->window() != this)
-      break;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (m_pnSplitYear->Dragging() || m_pnSplitEvents->Dragging())
-      return true;
-    if (key->key() == Qt::Key_Escape) {
-      if (m_computing || m_events->IsBusy()) {
-        m_events->Cancel();
-        return true;
-      }
-      break;
-    }
-    if (m_computing || !m_pnMain->isEnabled())
-      return true;
-    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-    const bool shift = mods & Qt::ShiftModifier;
-    const bool ctrl = mods & Qt::ControlModifier;
-    const bool keypad = key->modifiers() & Qt::KeypadModifier;
-    const bool monthly = m_settings->ViewMode() == vmMonthly;
-    // Typing into the settings panel must not trigger the letter shortcuts.
-    if (m_pnSettings->isVisible() && mods == Qt::NoModifier &&
-        (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget)))
-      break;
-    const bool calendarFocused = widget == m_dgrCalendarGrid;
-    if (!shift) {
-      if ((key->key() == Qt::Key_PageUp && calendarFocused) || (key->key() == Qt::Key_Minus && keypad)) {
-        NavigateByTag(monthly && !ctrl ? ytMonthPrev : ytYearPrev);
-        break;
-      }
-      if ((key->key() == Qt::Key_PageDown && calendarFocused) || (key->key() == Qt::Key_Plus && keypad)) {
-        NavigateByTag(monthly && !ctrl ? ytMonthNext : ytYearNext);
-        break;
-      }
-      if (key->key() == Qt::Key_Asterisk && keypad) {
-        GoToCurrent();
-        break;
-      }
-    }
-    switch (key->key()) {
-    case Qt::Key_T:
-      GoToYearMonth(0, 1, rmCurrentWay);
-      return true;
-    case Qt::Key_Home:
-      if (!shift)
-        GoToCurrent();
-      break;
-    case Qt::Key_1:
-      SwitchViewMode(vmYearly);
-      break;
-    case Qt::Key_2:
-      SwitchViewMode(vmMonthly);
-      break;
-    case Qt::Key_V:
-      if (m_layoutEnabled)
-        SwitchViewMode(monthly ? vmYearly : vmMonthly);
-      break;
-    case Qt::Key_Y:
-      ToggleYearPanel();
-      break;
-    case Qt::Key_D:
-      ToggleDatesList();
-      break;
-    case Qt::Key_S:
-      ToggleSettingsPanel();
-      break;
-    case Qt::Key_A:
-      if (!(ctrl && calendarFocused))
-        FitCalendarCells(true);
-      break;
-    default:
-      break;
-    }
-    break;
-  }
-  default:
-    break;
-  }
-  return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace orv

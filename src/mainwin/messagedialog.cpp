@@ -1,15 +1,15 @@
 #include "mainwin/messagedialog.h"
 
+#include "platform/gui/clipboard.h"
+#include "platform/gui/screens.h"
 #include "settings/language.h"
 #include "settings/settings.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QGuiApplication>
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace orv {
 
@@ -19,7 +19,10 @@ TfmMessage* g_current = nullptr;
 
 constexpr TMsgButton kButtonOrder[] = {TMsgButton::Yes, TMsgButton::No, TMsgButton::Ok};
 
-constexpr TMsgButtons Bit(TMsgButton button) noexcept { return 1U << static_cast<unsigned>(button); }
+constexpr TMsgButtons Bit(TMsgButton button) noexcept
+{
+  return 1U << static_cast<unsigned>(button);
+}
 
 constexpr int ResultOf(TMsgButton button) noexcept
 {
@@ -49,7 +52,8 @@ QString ObjectNameOf(TMsgButton button)
 
 } // namespace
 
-TMessageLayout MessageLayout(int naturalLabelWidth, int borderWidth, int referenceWidth, int buttonCount) noexcept
+TMessageLayout MessageLayout(int naturalLabelWidth, int borderWidth, int referenceWidth,
+                             int buttonCount) noexcept
 {
   TMessageLayout layout;
   layout.buttonRowWidth = MessageButtonRowWidth(buttonCount);
@@ -77,7 +81,8 @@ std::optional<int> MessageEscapeResult(TMsgButtons buttons) noexcept
   return result;
 }
 
-QString MessageClipboardText(const QString& caption, const QString& message, const QStringList& buttonCaptions)
+QString MessageClipboardText(const QString& caption, const QString& message,
+                             const QStringList& buttonCaptions)
 {
   const QString rule(27, u'-');
   return rule + u'\n' + caption + u'\n' + rule + u'\n' + message + u'\n' + rule + u'\n' +
@@ -85,8 +90,8 @@ QString MessageClipboardText(const QString& caption, const QString& message, con
 }
 
 TfmMessage::TfmMessage(QWidget* mainWindow)
-  : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
-  , m_lbMessage(new QLabel(this))
+    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    , m_lbMessage(new QLabel(this))
 {
   setObjectName(QStringLiteral("fmMessage"));
   setWindowTitle(QString::fromLatin1(kProductDisplayName));
@@ -102,7 +107,10 @@ TfmMessage::~TfmMessage()
     g_current = nullptr;
 }
 
-TfmMessage* TfmMessage::Current() noexcept { return g_current; }
+TfmMessage* TfmMessage::Current() noexcept
+{
+  return g_current;
+}
 
 void TfmMessage::Retranslate(const TLanguage& language)
 {
@@ -136,8 +144,8 @@ int TfmMessage::ReferenceWidth(const QWidget* owner) const
     const QRect normal = owner->normalGeometry();
     return normal.isValid() ? normal.width() : owner->width();
   }
-  const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-  return screen ? screen->availableGeometry().width() : 1024;
+  const std::optional<QRect> area = WorkArea(owner);
+  return area ? area->width() : 1024;
 }
 
 void TfmMessage::Prepare(const QString& text, TMsgButtons buttons, TMsgButton defaultButton, QWidget* owner)
@@ -171,10 +179,10 @@ void TfmMessage::Prepare(const QString& text, TMsgButtons buttons, TMsgButton de
 
   const int count = static_cast<int>(m_buttonControls.size());
   const TMessageLayout layout =
-    MessageLayout(m_lbMessage->sizeHint().width(), kMessageBorderWidth, ReferenceWidth(owner), count);
+      MessageLayout(m_lbMessage->sizeHint().width(), kMessageBorderWidth, ReferenceWidth(owner), count);
   m_lbMessage->setWordWrap(layout.wordWrap);
   const int labelHeight =
-    layout.wordWrap ? m_lbMessage->heightForWidth(layout.labelWidth) : m_lbMessage->sizeHint().height();
+      layout.wordWrap ? m_lbMessage->heightForWidth(layout.labelWidth) : m_lbMessage->sizeHint().height();
   m_lbMessage->setGeometry(0, kMessageGap, layout.labelWidth, labelHeight);
 
   const int buttonTop = m_lbMessage->geometry().bottom() + 1 + kMessageGap;
@@ -245,9 +253,7 @@ void TfmMessage::keyPressEvent(QKeyEvent* event)
 
 void TfmMessage::CopyToClipboard() const
 {
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  clipboard->clear();
-  clipboard->setText(MessageClipboardText(windowTitle(), m_lbMessage->text(), ButtonCaptions()));
+  CopyTextToClipboard(MessageClipboardText(windowTitle(), m_lbMessage->text(), ButtonCaptions()));
 }
 
 int ShowMessageDialog(const QString& text, TMsgButtons buttons, TMsgButton defaultButton, QWidget* owner)

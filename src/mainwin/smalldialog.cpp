@@ -1,13 +1,13 @@
 #include "mainwin/smalldialog.h"
 
-#include <QGuiApplication>
+#include "platform/gui/screens.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -22,13 +22,10 @@ QPoint CenteredOver(const QRect& reference, QSize dialog) noexcept
 
 std::optional<QRect> PlacementReference(const QWidget* owner)
 {
-  if (owner && owner->isVisible() && !(owner->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized |
-                                                                   Qt::WindowFullScreen)))
+  if (owner && owner->isVisible() &&
+      !(owner->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
     return owner->frameGeometry();
-  const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-  if (!screen)
-    return std::nullopt;
-  return screen->availableGeometry();
+  return WorkArea(owner);
 }
 
 void PlaceOverOwner(QWidget& dialog, const QWidget* owner)
@@ -53,7 +50,7 @@ QStringList TwoDigitItems(int count)
 }
 
 TSmallDialog::TSmallDialog(QWidget* owner)
-  : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
 }
 
@@ -112,13 +109,13 @@ void TSmallDialog::keyPressEvent(QKeyEvent* event)
 }
 
 TUpDown::TUpDown(QLineEdit* edit, int minimum, int maximum, QWidget* parent)
-  : QWidget(parent)
-  , m_edit(edit)
-  , m_up(new QToolButton(this))
-  , m_down(new QToolButton(this))
-  , m_minimum(minimum)
-  , m_maximum(maximum)
-  , m_position(minimum)
+    : QWidget(parent)
+    , m_edit(edit)
+    , m_up(new QToolButton(this))
+    , m_down(new QToolButton(this))
+    , m_minimum(minimum)
+    , m_maximum(maximum)
+    , m_position(minimum)
 {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -76,7 +76,7 @@ void TSettings::ApplyMonthlyCentring()
   // When the start position of the current view is "centred", the monthly
   // rectangle keeps its size and is centred in the work area (halves rounded toward
   // zero, as integer division does).
-  if (m_program.StartPosition() != 1)
+  if (m_program.StartPosition() != TStartPosition::Centred)
     return;
   TBounds& b = m_state.mainWindow.monthly.bounds;
   const int width = b.Width();

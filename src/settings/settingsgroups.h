@@ -71,6 +71,9 @@ struct TFontSpec {
 
 // --- Section "Program" -------------------------------------------------------------
 
+/// Where the main window opens ("WindowPositionOnStart"; the stored numbers).
+enum class TStartPosition : int { Saved = 0, Centred = 1, Maximised = 2 };
+
 struct TProgram {
   TViewPair<int> startPosition{1, 0}; // "WindowPositionOnStart": 0 saved state, 1 centred, 2 maximized
   static constexpr TIntRange kStartPositionRange{0, 2};
@@ -86,8 +89,15 @@ struct TProgram {
   bool saveSettingsOnExit = true;
   QString language; // bare ".lng" file name; "" = built-in English
 
-  [[nodiscard]] int StartPosition() const noexcept { return startPosition.For(viewMode); }
-  void SetStartPosition(int value) noexcept { startPosition.For(viewMode) = value; }
+  /// The stored number is range-checked on load, so it is always a TStartPosition.
+  [[nodiscard]] TStartPosition StartPosition() const noexcept
+  {
+    return static_cast<TStartPosition>(startPosition.For(viewMode));
+  }
+  void SetStartPosition(TStartPosition value) noexcept
+  {
+    startPosition.For(viewMode) = static_cast<int>(value);
+  }
   friend bool operator==(const TProgram&, const TProgram&) = default;
 };
 

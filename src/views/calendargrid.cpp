@@ -108,19 +108,21 @@ void TCalendarGrid::DrawCell(int col, int row, const QRect& rect, TGridDrawState
   cell.Draw(canvas, rect, state, lines, drawFocus, leftExtension, rightExtension);
 }
 
-void TCalendarGrid::Rebuild(int year, int month, bool onlyIfCurrent, bool resetCursor)
+void TCalendarGrid::Rebuild(TRebuild request)
 {
+  int year = request.year;
+  int month = request.month;
   if (year == 0) {
     year = Settings().Year();
     month = Settings().Month();
   }
-  if (onlyIfCurrent && Overtaken(year, month))
+  if (request.onlyIfCurrent && Overtaken(year, month))
     return;
   // The pointer now rests on another day, or on the same day of another period.
   m_hint->EnterCell();
   Layout();
   Fill(year, month);
-  if (resetCursor)
+  if (request.resetCursor)
     DrawGrid().MoveCursor(m_layout.FirstColumn(), m_layout.FirstRow());
   DrawGrid().InvalidateGrid();
 }

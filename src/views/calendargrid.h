@@ -34,6 +34,14 @@ struct TCalendarCallbacks {
   std::function<int(int delta, bool repeat)> navigate;
 };
 
+/// What TCalendarGrid::Rebuild lays out and fills.
+struct TRebuild {
+  int year = 0;               // 0: the settings' year and month
+  int month = 0;              // [1, 12] with a year
+  bool onlyIfCurrent = false; // drop a request that a newer navigation has overtaken
+  bool resetCursor = false;   // the cursor goes to the first cell of the area
+};
+
 class TCalendarGrid : public TGrid {
 public:
   TCalendarGrid(TDrawGrid& drawGrid, TSettings& settings, TLanguage& language, TEventsContainer& events,
@@ -83,11 +91,8 @@ public:
 
   // --- Period ---------------------------------------------------------------------------
 
-  /// Lays out and fills the view for a period and repaints. Year 0 takes the
-  /// settings' year and month. With `onlyIfCurrent` a request that a newer
-  /// navigation has overtaken is dropped; with `resetCursor` the cursor goes to the
-  /// first cell of the area.
-  void Rebuild(int year, int month, bool onlyIfCurrent, bool resetCursor);
+  /// Lays out and fills the view for a period and repaints.
+  void Rebuild(TRebuild request = {});
 
   // --- Cell sizes -----------------------------------------------------------------------
 

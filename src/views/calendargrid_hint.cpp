@@ -1,12 +1,11 @@
 #include "views/calendargrid_hint.h"
 
+#include "platform/gui/screens.h"
 #include "settings/settings.h"
 #include "views/calendargrid.h"
 #include "views/calendarhint.h"
 
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QScrollBar>
 
 namespace orv {
@@ -134,11 +133,8 @@ bool TCalendarDayHint::Show(QPoint pos, const QString& hintText)
     m_window = new TCalendarHintWindow(&grid);
   m_window->SetInfo(std::move(*info));
   const QPoint pointer = grid.viewport()->mapToGlobal(pos);
-  const QScreen* screen = QGuiApplication::screenAt(pointer);
-  if (!screen)
-    screen = grid.screen();
   const QSize size = m_window->WindowSize(maxWidth);
-  m_window->ActivateHint(QRect(PlaceHintNearPointer(pointer, size, screen->geometry()), size));
+  m_window->ActivateHint(QRect(PlaceHintNearPointer(pointer, size, ScreenRectAt(pointer, grid)), size));
   m_shownDate = date;
   m_hideTimer.start(HintDisplayTime(characters));
   return false;

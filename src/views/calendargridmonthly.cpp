@@ -16,7 +16,7 @@ TCalendarGridMonthly::TCalendarGridMonthly(TDrawGrid& drawGrid, TSettings& setti
                                            std::clamp(settings.Month(), 1, 12)))
 {
   SetPeriod(settings.Year(), std::clamp(settings.Month(), 1, 12));
-  Rebuild(0, 0, false, false);
+  Rebuild();
 }
 
 TCalendarGridMonthly::~TCalendarGridMonthly() = default;

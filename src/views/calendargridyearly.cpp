@@ -15,7 +15,7 @@ TCalendarGridYearly::TCalendarGridYearly(TDrawGrid& drawGrid, TSettings& setting
   for (int i = 0; i < 12; ++i)
     m_months[static_cast<std::size_t>(i)] =
         std::make_unique<TMonthGrid>(drawGrid, settings, language, events, Scheme(), i + 1);
-  Rebuild(0, 0, false, false);
+  Rebuild();
 }
 
 TCalendarGridYearly::~TCalendarGridYearly() = default;

@@ -6,9 +6,9 @@
 
 #include "engine/eventscontainer.h"
 #include "list/eventsgrid.h"
-#include "mainwin/splitterbar.h"
 #include "mainwin/gotoyeardialog.h"
 #include "mainwin/progresswindow.h"
+#include "mainwin/splitterbar.h"
 #include "platform/gui/drawgrid.h"
 #include "settings/fontscheme.h"
 #include "settings/language.h"
@@ -16,14 +16,14 @@
 #include "views/calendargrid.h"
 #include "views/calendarhint.h"
 
-#include <QLabel>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QStatusBar>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -42,15 +42,15 @@ TEST_F(MainWindowTest, StartsWithoutSettingsOnTheCurrentYearWithTheFactoryTheme)
   EXPECT_EQ(Shown().first, 2024);
   EXPECT_EQ(window.Settings().Today(), EncodeDate(2024, 3, 5));
   EXPECT_EQ(Control<QLabel>(window, "pnYear")->text(), "2024");
-  ASSERT_NE(window.CalendarGrid(), nullptr);
-  EXPECT_EQ(window.CalendarGrid()->Year(), 2024);
-  EXPECT_EQ(window.CalendarGrid()->ViewMode(), vmYearly);
+  ASSERT_NE(window.CalendarView(), nullptr);
+  EXPECT_EQ(window.CalendarView()->Year(), 2024);
+  EXPECT_EQ(window.CalendarView()->ViewMode(), vmYearly);
   EXPECT_EQ(window.Settings().SchemeElements(), BuiltInSchemeElements());
   EXPECT_EQ(window.windowTitle().left(8), "Orvanta ");
   // There are no date sets: the dates list holds today alone.
-  ASSERT_NE(window.EventsGrid(), nullptr);
-  ASSERT_EQ(window.EventsGrid()->EventRowCount(), 1);
-  EXPECT_EQ(window.EventsGrid()->RowDate(0), EncodeDate(2024, 3, 5));
+  ASSERT_NE(window.DatesList(), nullptr);
+  ASSERT_EQ(window.DatesList()->EventRowCount(), 1);
+  EXPECT_EQ(window.DatesList()->RowDate(0), EncodeDate(2024, 3, 5));
   EXPECT_TRUE(m_shownMessages.empty());
 }
 
@@ -108,14 +108,14 @@ TEST_P(NavigationButtons, MoveOrRefuse)
   window.SwitchViewMode(c.viewMode);
   if (!window.Settings().YearPanel().Visible()) // hidden in the monthly view by default
     window.ToggleYearPanel();
-  window.GoToYearMonth(c.year, c.month, 0);
+  window.GoToYearMonth(c.year, c.month, TRefreshMode::RecomputeAll);
   ASSERT_EQ(Shown(), std::make_pair(c.year, c.month));
   QToolButton* button = Button(c.button);
   ASSERT_NE(button, nullptr);
   ASSERT_TRUE(button->isVisible());
   button->click();
   EXPECT_EQ(Shown(), std::make_pair(c.expectedYear, c.expectedMonth));
-  EXPECT_EQ(window.CalendarGrid()->Year(), c.expectedYear);
+  EXPECT_EQ(window.CalendarView()->Year(), c.expectedYear);
   EXPECT_EQ(Control<QLabel>(window, "pnYear")->text(), QString::number(c.expectedYear));
   EXPECT_FALSE(window.GoToYearDialog().isVisible());
 }
@@ -128,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         TNavigationCase{"MonthForwardOverNewYear", vmMonthly, 2024, 12, "bbtMonthNext", 2025, 1},
         TNavigationCase{"MonthBackOverNewYear", vmMonthly, 2025, 1, "bbtMonthPrev", 2024, 12},
         TNavigationCase{"MonthBackFromJanuaryOfYearOneIsRefused", vmMonthly, 1, 1, "bbtMonthPrev", 1, 1},
-        TNavigationCase{"MonthForwardFromDecember9999IsRefused", vmMonthly, 9999, 12, "bbtMonthNext", 9999, 12},
+        TNavigationCase{"MonthForwardFromDecember9999IsRefused", vmMonthly, 9999, 12, "bbtMonthNext", 9999,
+                        12},
         TNavigationCase{"TodayButtonInTheMonthlyView", vmMonthly, 1990, 7, "bbtYearMonthCurrent", 2024, 3}),
     [](const ::testing::TestParamInfo<TNavigationCase>& p) { return std::string(p.param.name); });
 
@@ -151,7 +152,7 @@ TEST_F(MainWindowTest, MonthButtonsOnlyInTheMonthlyViewAndNarrower)
 TEST_F(MainWindowTest, YearForwardFrom9999OpensGoToYearAndCancelChangesNothing)
 {
   TfmMain& window = OpenShown();
-  window.GoToYearMonth(9999, 3, 0);
+  window.GoToYearMonth(9999, 3, TRefreshMode::RecomputeAll);
   TfmGoToYear& dialog = window.GoToYearDialog();
   QString preset;
   WhenShown(dialog, [&] {
@@ -161,18 +162,18 @@ TEST_F(MainWindowTest, YearForwardFrom9999OpensGoToYearAndCancelChangesNothing)
   Button("bbtYearNext")->click();
   EXPECT_EQ(preset, "9999");
   EXPECT_EQ(Shown(), std::make_pair(9999, 3));
-  EXPECT_EQ(window.CalendarGrid()->Year(), 9999);
+  EXPECT_EQ(window.CalendarView()->Year(), 9999);
 
   // Asked for directly, the answer of a cancelled Go to year is 0.
   WhenShown(dialog, [&] { dialog.reject(); });
-  EXPECT_EQ(window.GoToYearMonth(0, 1, -2), 0);
+  EXPECT_EQ(window.GoToYearMonth(0, 1, TRefreshMode::CurrentWay), 0);
   EXPECT_EQ(Shown(), std::make_pair(9999, 3));
 }
 
 TEST_F(MainWindowTest, YearBackFromYearOneGoesWhereGoToYearSays)
 {
   TfmMain& window = OpenShown();
-  window.GoToYearMonth(1, 1, 0);
+  window.GoToYearMonth(1, 1, TRefreshMode::RecomputeAll);
   TfmGoToYear& dialog = window.GoToYearDialog();
   WhenShown(dialog, [&] {
     auto* edit = Control<QLineEdit>(dialog, "edTargetYear");
@@ -182,7 +183,7 @@ TEST_F(MainWindowTest, YearBackFromYearOneGoesWhereGoToYearSays)
   });
   Button("bbtYearPrev")->click();
   EXPECT_EQ(Shown().first, 2030);
-  EXPECT_EQ(window.CalendarGrid()->Year(), 2030);
+  EXPECT_EQ(window.CalendarView()->Year(), 2030);
 }
 
 TEST_F(MainWindowTest, EachViewModeRestoresItsOwnWindowPanelsAndCells)
@@ -196,7 +197,7 @@ TEST_F(MainWindowTest, EachViewModeRestoresItsOwnWindowPanelsAndCells)
   s.CalendarGrid().colWidth.yearly = 27;
 
   window.SwitchViewMode(vmMonthly);
-  EXPECT_EQ(window.CalendarGrid()->ViewMode(), vmMonthly);
+  EXPECT_EQ(window.CalendarView()->ViewMode(), vmMonthly);
   EXPECT_EQ(s.State().mainWindow.yearly.bounds, (TBounds{100, 80, 1300, 880}));
   window.setGeometry(300, 200, 900, 600);
   s.CalendarGrid().colWidth.monthly = 61;
@@ -220,12 +221,12 @@ TEST_F(MainWindowTest, EachViewModeRestoresItsOwnWindowPanelsAndCells)
 TEST_F(MainWindowTest, SwitchingViewModesKeepsTheSelectedRange)
 {
   TfmMain& window = OpenShown();
-  window.CalendarGrid()->SetRangeEnd(EncodeDate(2024, 3, 4), true);
-  window.CalendarGrid()->SetRangeEnd(EncodeDate(2024, 3, 9), false);
+  window.CalendarView()->SetRangeEnd(EncodeDate(2024, 3, 4), true);
+  window.CalendarView()->SetRangeEnd(EncodeDate(2024, 3, 9), false);
   window.SwitchViewMode(vmMonthly);
-  ASSERT_TRUE(window.CalendarGrid()->RangeShown());
-  EXPECT_EQ(window.CalendarGrid()->RangeStart(), EncodeDate(2024, 3, 4));
-  EXPECT_EQ(window.CalendarGrid()->RangeEnd(), EncodeDate(2024, 3, 9));
+  ASSERT_TRUE(window.CalendarView()->RangeShown());
+  EXPECT_EQ(window.CalendarView()->RangeStart(), EncodeDate(2024, 3, 4));
+  EXPECT_EQ(window.CalendarView()->RangeEnd(), EncodeDate(2024, 3, 9));
 }
 
 TEST_F(MainWindowTest, ListSplitterDragResizesTheListWithinItsBand)
@@ -288,7 +289,7 @@ TEST_F(MainWindowTest, NewDayMovesTheCalendarToTheNewYear)
     QTest::qWait(10);
   EXPECT_EQ(Shown(), std::make_pair(2025, 1));
   EXPECT_EQ(window.Settings().Today(), EncodeDate(2025, 1, 1));
-  EXPECT_EQ(window.CalendarGrid()->Year(), 2025);
+  EXPECT_EQ(window.CalendarView()->Year(), 2025);
 }
 
 TEST_F(MainWindowTest, KeysOfTheFormNavigateAndSwitch)
@@ -329,19 +330,20 @@ namespace {
 TEST_F(MainWindowTest, RangeStepIntoTheNextYearMovesTheViewThere)
 {
   TfmMain& window = OpenShown();
-  const auto pos = window.CalendarGrid()->PositionOfDate(EncodeDate(2024, 2, 29));
+  const auto pos = window.CalendarView()->PositionOfDate(EncodeDate(2024, 2, 29));
   ASSERT_TRUE(pos.has_value());
   window.dgrCalendarGrid().MoveCursor(pos->col, pos->row);
   KeyClick(&window.dgrCalendarGrid(), Qt::Key_PageDown, Qt::ShiftModifier);
   EXPECT_EQ(Shown().first, 2025);
-  EXPECT_EQ(window.CalendarGrid()->Year(), 2025);
-  ASSERT_TRUE(window.CalendarGrid()->RangeShown());
-  EXPECT_EQ(window.CalendarGrid()->RangeStart(), EncodeDate(2024, 2, 29));
-  EXPECT_EQ(window.CalendarGrid()->RangeEnd(), EncodeDate(2025, 2, 28));
+  EXPECT_EQ(window.CalendarView()->Year(), 2025);
+  ASSERT_TRUE(window.CalendarView()->RangeShown());
+  EXPECT_EQ(window.CalendarView()->RangeStart(), EncodeDate(2024, 2, 29));
+  EXPECT_EQ(window.CalendarView()->RangeEnd(), EncodeDate(2025, 2, 28));
   // Both years are kept: the selection's statistics need the days of each.
   const auto kept = [&window](TDateTime date) {
     const auto& ranges = window.Events().Ranges();
-    return std::any_of(ranges.begin(), ranges.end(), [date](const TDateRange& r) { return r.Contains(date); });
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [date](const TDateRange& r) { return r.Contains(date); });
   };
   EXPECT_TRUE(kept(EncodeDate(2024, 3, 5)));
   EXPECT_TRUE(kept(EncodeDate(2025, 2, 28)));
@@ -351,15 +353,16 @@ TEST_F(MainWindowTest, FirstShowFollowsTheStartPosition)
 {
   {
     TfmMain& window = Open();
-    ASSERT_EQ(window.Settings().Program().StartPosition(), 1); // the yearly view's default: centred
+    ASSERT_EQ(window.Settings().Program().StartPosition(),
+              TStartPosition::Centred); // the yearly view's default: centred
     window.resize(800, 600);
     ASSERT_TRUE(ShowAndWait(&window));
-    EXPECT_EQ(window.frameGeometry().topLeft(),
-              QPoint((1600 - window.frameGeometry().width()) / 2, (900 - window.frameGeometry().height()) / 2));
+    EXPECT_EQ(window.frameGeometry().topLeft(), QPoint((1600 - window.frameGeometry().width()) / 2,
+                                                       (900 - window.frameGeometry().height()) / 2));
   }
   m_window.reset();
   TfmMain& window = Open();
-  window.Settings().Program().SetStartPosition(2);
+  window.Settings().Program().SetStartPosition(TStartPosition::Maximised);
   ASSERT_TRUE(ShowAndWait(&window));
   EXPECT_TRUE(window.isMaximized());
 }
@@ -368,14 +371,14 @@ TEST_F(MainWindowTest, DayHintAndDatesListShowTheSetsOfTheSelection)
 {
   PutSelectedCommonSet("Test", "[National]\r\n01.01=New Year's Day\r\n[Other]\r\n01.01=First day\r\n");
   TfmMain& window = OpenShown();
-  ASSERT_NE(window.EventsGrid(), nullptr);
+  ASSERT_NE(window.DatesList(), nullptr);
   // 1 January's two events, then today.
-  ASSERT_EQ(window.EventsGrid()->EventRowCount(), 3);
-  EXPECT_EQ(window.EventsGrid()->RowText(0), "New Year's Day");
-  EXPECT_EQ(window.EventsGrid()->RowDate(2), EncodeDate(2024, 3, 5));
+  ASSERT_EQ(window.DatesList()->EventRowCount(), 3);
+  EXPECT_EQ(window.DatesList()->RowText(0), "New Year's Day");
+  EXPECT_EQ(window.DatesList()->RowDate(2), EncodeDate(2024, 3, 5));
 
   // Resting on 1 January shows the day's hint window with both events.
-  const auto pos = window.CalendarGrid()->PositionOfDate(EncodeDate(2024, 1, 1));
+  const auto pos = window.CalendarView()->PositionOfDate(EncodeDate(2024, 1, 1));
   ASSERT_TRUE(pos.has_value());
   QWidget* viewport = window.dgrCalendarGrid().viewport();
   const QPoint at = window.dgrCalendarGrid().CellRect(pos->col, pos->row).center();
@@ -396,7 +399,7 @@ TEST_F(MainWindowTest, SelectionDraggedYearsAwayComputesTheNewYearWithItsOwnMova
   ASSERT_TRUE(window.Settings().StatusBar().Visible());
   // Two years on in one step, as a long drag past the edge asks: 2024..2026 is
   // computed at once, and 2026 needs its own instance of the movable rule.
-  window.GoToYearMonth(2026, 1, 2);
+  window.GoToYearMonth(2026, 1, TRefreshMode::Add);
   ASSERT_EQ(Shown().first, 2026);
   const auto* mayDay = window.Events().EventsOf(EncodeDate(2026, 5, 1)); // a Friday: not moved
   ASSERT_NE(mayDay, nullptr);
@@ -412,7 +415,8 @@ TEST_F(MainWindowTest, SelectionDraggedYearsAwayComputesTheNewYearWithItsOwnMova
 
 TEST_F(MainWindowTest, SettingsMessageOnExitSpeaksTheUsersLanguage)
 {
-  PutLanguageFile(ProgramFolder() + QStringLiteral("/Language"), "[Messages]\r\n18=Autostart failed (translated)\r\n");
+  PutLanguageFile(ProgramFolder() + QStringLiteral("/Language"),
+                  "[Messages]\r\n18=Autostart failed (translated)\r\n");
   PutIni("[State]\r\nFirstRun=0\r\n[Program]\r\nLanguage=Test.lng\r\nAutoStart=1\r\n");
   // A file where the autostart folder should be: the entry cannot be written.
   ASSERT_TRUE(QDir().mkpath(QFileInfo(AutostartFolder()).path()));
@@ -439,7 +443,7 @@ TEST_F(MainWindowTest, LongComputationShowsProgressAndUnlocksAfterwards)
     }
   });
   probe->start(0);
-  window.RefreshAll(false, false, false);
+  window.RefreshAll();
   probe->stop();
   EXPECT_TRUE(sawProgress);
   EXPECT_TRUE(lockedDuring);
@@ -447,7 +451,8 @@ TEST_F(MainWindowTest, LongComputationShowsProgressAndUnlocksAfterwards)
   EXPECT_FALSE(window.ProgressWindow().isVisible());
   EXPECT_TRUE(Control<QWidget>(window, "pnYearParent")->isEnabled());
   EXPECT_TRUE(Control<QWidget>(window, "pnLoadingEvents")->isEnabled());
-  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d,\\d\\d\\d$")).match(window.LastComputeTime()).hasMatch())
+  EXPECT_TRUE(
+      QRegularExpression(QStringLiteral("^\\d\\d,\\d\\d\\d$")).match(window.LastComputeTime()).hasMatch())
       << window.LastComputeTime().toStdString();
 }
 

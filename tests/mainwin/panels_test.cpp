@@ -44,8 +44,8 @@ TEST_F(MainWindowTest, SettingsPageListHasTheTwelveCaptionsWithTheirIndents)
             (QStringList{"View", "  Calendar", "  Dates list", "  Popup window", "  Theme", "  Priority",
                          "  Elements", "Dates sets", "Plugins", "Export", "Program", "  Language"}));
 
-  const auto info = ReadLanguageInfo(
-      PutLanguageFile(Root() + QStringLiteral("/lang"), "[Options]\r\n1_17=Datumss\xC3\xA4tze\r\n0_0=Sprache\r\n"));
+  const auto info = ReadLanguageInfo(PutLanguageFile(
+      Root() + QStringLiteral("/lang"), "[Options]\r\n1_17=Datumss\xC3\xA4tze\r\n0_0=Sprache\r\n"));
   ASSERT_TRUE(info.has_value());
   ASSERT_TRUE(window.Language().LoadLanguage(info));
   window.Retranslate();
@@ -64,8 +64,8 @@ TEST_F(MainWindowTest, GoToYearMenuItemHasItsCaptionAndShortcut)
 
 struct TFontCase {
   const char* name;
-  QByteArray ini;      // the "Program" section's font keys
-  const char* family;  // nullptr: the desktop's general font
+  QByteArray ini;     // the "Program" section's font keys
+  const char* family; // nullptr: the desktop's general font
   int points;
 };
 
@@ -79,8 +79,9 @@ TEST_P(ProgramFontTest, EveryWindowUsesIt)
   const QString family = GetParam().family ? QString::fromLatin1(GetParam().family) : general.family();
   const int points = GetParam().points > 0 ? GetParam().points : general.pointSize();
   EXPECT_EQ(window.Settings().Program().font.name, family);
-  for (const QWidget* w : {static_cast<const QWidget*>(&window), static_cast<const QWidget*>(&window.GoToYearDialog()),
-                           static_cast<const QWidget*>(window.findChild<TfmMessage*>())}) {
+  for (const QWidget* w :
+       {static_cast<const QWidget*>(&window), static_cast<const QWidget*>(&window.GoToYearDialog()),
+        static_cast<const QWidget*>(window.findChild<TfmMessage*>())}) {
     ASSERT_NE(w, nullptr);
     SCOPED_TRACE(w->objectName().toStdString());
     EXPECT_EQ(w->font().family(), family);
@@ -88,11 +89,12 @@ TEST_P(ProgramFontTest, EveryWindowUsesIt)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fonts, ProgramFontTest,
-    ::testing::Values(TFontCase{"FromTheSettings", "Font.Name=DejaVu Serif\r\nFont.Size=11\r\n", "DejaVu Serif", 11},
-                      TFontCase{"DesktopDefault", "", nullptr, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fonts, ProgramFontTest,
+                         ::testing::Values(TFontCase{"FromTheSettings",
+                                                     "Font.Name=DejaVu Serif\r\nFont.Size=11\r\n",
+                                                     "DejaVu Serif", 11},
+                                           TFontCase{"DesktopDefault", "", nullptr, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 /// Runs `during` once while the window computes a refresh of everything.
 void DuringAComputation(TfmMain& window, const std::function<void()>& during)
@@ -107,7 +109,7 @@ void DuringAComputation(TfmMain& window, const std::function<void()>& during)
     }
   });
   probe.start(0);
-  window.RefreshAll(false, false, false);
+  window.RefreshAll();
   probe.stop();
   ASSERT_TRUE(done) << "the computation ended before the command was given";
 }
@@ -126,7 +128,7 @@ TEST_F(MainWindowTest, CommandsGivenDuringAComputationRunWhenItEnds)
     QTest::qWait(10);
   EXPECT_FALSE(window.Settings().EventList().Visible()) << "the toggle was not lost";
   EXPECT_EQ(Shown().first, 2025) << "one year step, not lost";
-  EXPECT_EQ(window.CalendarGrid()->Year(), 2025);
+  EXPECT_EQ(window.CalendarView()->Year(), 2025);
 }
 
 TEST_F(MainWindowTest, ClosingDuringAComputationDropsItsResults)

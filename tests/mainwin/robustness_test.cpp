@@ -72,7 +72,7 @@ TEST_F(MainWindowTest, AStartByTheAutostartEntryIsANormalStartWhileThereIsNoTray
   QObject::connect(&probe, &QTimer::timeout,
                    [&] { sawProgress = sawProgress || window.ProgressWindow().isVisible(); });
   probe.start(0);
-  window.RefreshAll(false, false, false);
+  window.RefreshAll();
   probe.stop();
   EXPECT_TRUE(sawProgress);
 

@@ -225,7 +225,7 @@ TEST_F(RoundTripTest, ViewModeSwapsEveryMonthlyPair)
   EXPECT_EQ(s.CalendarGrid().ColWidth(), 24);
   EXPECT_EQ(s.YearPanel().Height(), 50);
   EXPECT_TRUE(s.EventList().Visible());
-  EXPECT_EQ(s.Program().StartPosition(), 1);
+  EXPECT_EQ(s.Program().StartPosition(), TStartPosition::Centred);
   EXPECT_EQ(s.State().MainWindow().leftCol, 5);
 
   s.SetViewMode(vmMonthly);
@@ -237,7 +237,7 @@ TEST_F(RoundTripTest, ViewModeSwapsEveryMonthlyPair)
   EXPECT_EQ(s.CalendarGrid().ColWidth(), 60);
   EXPECT_EQ(s.YearPanel().Height(), 80);
   EXPECT_FALSE(s.EventList().Visible());
-  EXPECT_EQ(s.Program().StartPosition(), 0);
+  EXPECT_EQ(s.Program().StartPosition(), TStartPosition::Saved);
   EXPECT_EQ(s.State().MainWindow().leftCol, 0);
 
   s.CalendarGrid().SetRowHeight(33);

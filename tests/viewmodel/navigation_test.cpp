@@ -51,11 +51,23 @@ TEST(Navigation, DistanceInTheViewsUnit)
 
 TEST(Navigation, EngineModes)
 {
-  EXPECT_EQ(EngineModeFor(rmNone, true), std::nullopt);
-  EXPECT_EQ(EngineModeFor(rmCurrentWay, true), rmAdd);
-  EXPECT_EQ(EngineModeFor(rmCurrentWay, false), rmReplace);
-  EXPECT_EQ(EngineModeFor(rmRecomputeAll, true), rmRecomputeAll);
-  EXPECT_EQ(EngineModeFor(rmAdd, false), rmAdd);
+  struct TCase {
+    TRefreshMode mode;
+    bool rangeShown;
+    std::optional<TComputeMode> expected;
+  };
+  static constexpr TCase kCases[] = {
+      {TRefreshMode::None, true, std::nullopt},
+      {TRefreshMode::None, false, std::nullopt},
+      {TRefreshMode::CurrentWay, true, TComputeMode::Add}, // a range selection grows
+      {TRefreshMode::CurrentWay, false, TComputeMode::Replace},
+      {TRefreshMode::RecomputeAll, true, TComputeMode::RecomputeAll},
+      {TRefreshMode::Replace, true, TComputeMode::Replace},
+      {TRefreshMode::Add, false, TComputeMode::Add},
+  };
+  for (const TCase& c : kCases)
+    EXPECT_EQ(EngineModeFor(c.mode, c.rangeShown), c.expected)
+        << "mode " << static_cast<int>(c.mode) << ", range " << c.rangeShown;
 }
 
 } // namespace

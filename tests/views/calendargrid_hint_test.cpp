@@ -413,7 +413,7 @@ public:
     EXPECT_EQ(m_grid.TopRow(), 1);
   }
   void Key() { KeyClick(&m_grid, Qt::Key_Right); }
-  void Refill() { m_view->Rebuild(2025, 1, false, false); }
+  void Refill() { m_view->Rebuild({.year = 2025, .month = 1}); }
   void DisableInput() { m_view->SetInputEnabled(false); }
   void HideGrid() { m_grid.hide(); }
   void DestroyView() { m_view.reset(); }

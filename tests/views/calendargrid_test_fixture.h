@@ -86,7 +86,7 @@ protected:
         m_settings->SetYear(months / 12);
         m_settings->SetMonth(months % 12 + 1);
       }
-      m_view->Rebuild(0, 0, false, false);
+      m_view->Rebuild();
       m_view->ApplyRangeAfterNavigate(repeat);
       return 0;
     };

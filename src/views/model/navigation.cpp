@@ -52,13 +52,21 @@ int PeriodDistance(int viewMode, TShownMonth from, TShownMonth to) noexcept
   return std::abs(to.year - from.year);
 }
 
-std::optional<int> EngineModeFor(int mode, bool rangeShown) noexcept
+std::optional<TComputeMode> EngineModeFor(TRefreshMode mode, bool rangeShown) noexcept
 {
-  if (mode == rmNone)
+  switch (mode) {
+  case TRefreshMode::None:
     return std::nullopt;
-  if (mode == rmCurrentWay)
-    return rangeShown ? rmAdd : rmReplace;
-  return mode;
+  case TRefreshMode::CurrentWay:
+    return rangeShown ? TComputeMode::Add : TComputeMode::Replace;
+  case TRefreshMode::RecomputeAll:
+    return TComputeMode::RecomputeAll;
+  case TRefreshMode::Replace:
+    return TComputeMode::Replace;
+  case TRefreshMode::Add:
+    return TComputeMode::Add;
+  }
+  return std::nullopt;
 }
 
 } // namespace orv

@@ -5,6 +5,7 @@
 // computing mode a navigation asks the engine for. Nothing here touches a widget.
 
 #include "engine/containersettings.h"
+#include "engine/eventscontainer_ranges.h"
 
 #include <optional>
 
@@ -45,17 +46,17 @@ enum TYearPanelTag : int { ytYearPrev = -1, ytYearNext = 1, ytMonthPrev = -2, yt
 /// How many periods lie between two shown periods, in the view mode's unit.
 [[nodiscard]] int PeriodDistance(int viewMode, TShownMonth from, TShownMonth to) noexcept;
 
-/// Computing modes a refresh asks for: the engine's 0, 1 and 2, and two of the
-/// main window's own.
-enum TRefreshMode : int {
-  rmCurrentWay = -2, // 2 while the view shows a range selection, otherwise 1
-  rmNone = -1,       // no computation: the lists are refilled from what is kept
-  rmRecomputeAll = 0,
-  rmReplace = 1,
-  rmAdd = 2,
+/// What a navigation or refresh asks of the engine: one of its three computing
+/// modes, or one of the main window's own two.
+enum class TRefreshMode {
+  CurrentWay, // Add while the view shows a range selection, otherwise Replace
+  None,       // no computation: the lists are refilled from what is kept
+  RecomputeAll,
+  Replace,
+  Add,
 };
 
-/// The mode passed to the engine for `mode`, or nullopt for no computation.
-[[nodiscard]] std::optional<int> EngineModeFor(int mode, bool rangeShown) noexcept;
+/// The engine's computing mode for `mode`, or nullopt for no computation.
+[[nodiscard]] std::optional<TComputeMode> EngineModeFor(TRefreshMode mode, bool rangeShown) noexcept;
 
 } // namespace orv

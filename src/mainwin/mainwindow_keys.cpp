@@ -1,0 +1,132 @@
+// What the main window sees before its controls: every key (the shortcuts work
+// wherever the focus is), the calendar's first paint and resizes, a double-click
+// on the year caption, and the application's focus loss, which ends a splitter drag.
+
+#include "mainwin/mainwindow.h"
+
+#include "engine/eventscontainer.h"
+#include "mainwin/settingspanel.h"
+#include "mainwin/splitterbar.h"
+#include "mainwin/yearpanel.h"
+#include "platform/gui/drawgrid.h"
+#include "views/calendargrid.h"
+#include "views/model/navigation.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace orv {
+
+bool TfmMain::eventFilter(QObject* watched, QEvent* event)
+{
+  switch (event->type()) {
+  case QEvent::Paint:
+    if (!m_firstPaintReported && watched == m_dgrCalendarGrid->viewport()) {
+      m_firstPaintReported = true;
+      // Reported after the paint event is done, so the first frame is complete.
+      QTimer::singleShot(0, this, [this] { emit firstPainted(); });
+    }
+    break;
+  case QEvent::Resize:
+    if (watched == m_dgrCalendarGrid && m_calendar && m_layoutEnabled)
+      FitCalendarCells();
+    break;
+  case QEvent::MouseButtonDblClick:
+    if (watched == m_yearPanel->Caption()) {
+      GoToYearMonth(0, 1, TRefreshMode::CurrentWay);
+      return true;
+    }
+    break;
+  case QEvent::ApplicationDeactivate:
+    m_yearPanel->Splitter()->CancelDrag();
+    m_pnSplitEvents->CancelDrag();
+    break;
+  case QEvent::KeyPress: {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    // Once, for the control that has the focus: an ignored key travels on to the
+    // parents, and a focus proxy reports the focus as its own.
+    if (!widget || widget != QApplication::focusWidget() || widget->window() != this)
+      break;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (m_yearPanel->Splitter()->Dragging() || m_pnSplitEvents->Dragging())
+      return true;
+    if (key->key() == Qt::Key_Escape) {
+      if (m_computing || m_events->IsBusy()) {
+        m_events->Cancel();
+        return true;
+      }
+      break;
+    }
+    if (m_computing || !m_pnMain->isEnabled())
+      return true;
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    const bool shift = mods & Qt::ShiftModifier;
+    const bool ctrl = mods & Qt::ControlModifier;
+    const bool keypad = key->modifiers() & Qt::KeypadModifier;
+    const bool monthly = m_settings->ViewMode() == vmMonthly;
+    // Typing into the settings panel must not trigger the letter shortcuts.
+    if (m_settingsPanel->isVisible() && mods == Qt::NoModifier &&
+        (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget)))
+      break;
+    const bool calendarFocused = widget == m_dgrCalendarGrid;
+    if (!shift) {
+      if ((key->key() == Qt::Key_PageUp && calendarFocused) || (key->key() == Qt::Key_Minus && keypad)) {
+        NavigateByTag(monthly && !ctrl ? ytMonthPrev : ytYearPrev);
+        break;
+      }
+      if ((key->key() == Qt::Key_PageDown && calendarFocused) || (key->key() == Qt::Key_Plus && keypad)) {
+        NavigateByTag(monthly && !ctrl ? ytMonthNext : ytYearNext);
+        break;
+      }
+      if (key->key() == Qt::Key_Asterisk && keypad) {
+        GoToCurrent();
+        break;
+      }
+    }
+    switch (key->key()) {
+    case Qt::Key_T:
+      GoToYearMonth(0, 1, TRefreshMode::CurrentWay);
+      return true;
+    case Qt::Key_Home:
+      if (!shift)
+        GoToCurrent();
+      break;
+    case Qt::Key_1:
+      SwitchViewMode(vmYearly);
+      break;
+    case Qt::Key_2:
+      SwitchViewMode(vmMonthly);
+      break;
+    case Qt::Key_V:
+      if (m_layoutEnabled)
+        SwitchViewMode(monthly ? vmYearly : vmMonthly);
+      break;
+    case Qt::Key_Y:
+      ToggleYearPanel();
+      break;
+    case Qt::Key_D:
+      ToggleDatesList();
+      break;
+    case Qt::Key_S:
+      ToggleSettingsPanel();
+      break;
+    case Qt::Key_A:
+      if (!(ctrl && calendarFocused))
+        FitCalendarCells(true);
+      break;
+    default:
+      break;
+    }
+    break;
+  }
+  default:
+    break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace orv

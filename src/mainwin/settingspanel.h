@@ -1,0 +1,43 @@
+#pragma once
+
+// TSettingsPanel: the panel at the right of the main window with the list of the
+// settings pages ("lbxPoints") and the host that shows one page at a time
+// ("pnPages"). Each of the twelve pages is an empty panel named after it until its
+// controls arrive; a page's controls go into Page(index).
+
+#include <QStringList>
+#include <QWidget>
+
+class QListWidget;
+class QStackedWidget;
+
+namespace orv {
+
+class TSettingsPanel : public QWidget {
+  Q_OBJECT
+
+public:
+  static constexpr int kWidth = 282;
+  static constexpr int kPageCount = 12;
+
+  /// Builds "pnSettings" with the page list and a page for each entry.
+  explicit TSettingsPanel(QWidget* parent);
+
+  /// The page list's captions, in the pages' order (the language's page list).
+  void SetPageCaptions(const QStringList& captions);
+  /// Shows page `index`; one outside [0, kPageCount) shows the first.
+  void SelectPage(int index);
+  [[nodiscard]] int CurrentPage() const;
+  /// The panel of page `index` in [0, kPageCount).
+  [[nodiscard]] QWidget* Page(int index) const;
+
+signals:
+  /// The user or SelectPage chose another page.
+  void pageChanged(int index);
+
+private:
+  QListWidget* m_lbxPoints = nullptr;
+  QStackedWidget* m_pnPages = nullptr;
+};
+
+} // namespace orv
