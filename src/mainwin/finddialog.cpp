@@ -10,14 +10,17 @@
 
 namespace orv {
 
-QString FindDialogText(const QString& text) { return text.trimmed(); }
+QString FindDialogText(const QString& text)
+{
+  return text.trimmed();
+}
 
 TfmFind::TfmFind(QWidget* mainWindow)
-  : TSmallDialog(mainWindow)
-  , m_lbFindText(new QLabel(this))
-  , m_ledFindText(new QLineEdit(this))
-  , m_btOK(new QPushButton(this))
-  , m_btCancel(new QPushButton(this))
+    : TSmallDialog(mainWindow)
+    , m_lbFindText(new QLabel(this))
+    , m_ledFindText(new QLineEdit(this))
+    , m_btOK(new QPushButton(this))
+    , m_btCancel(new QPushButton(this))
 {
   setObjectName(QStringLiteral("fmFind"));
   m_ledFindText->setObjectName(QStringLiteral("ledFindText"));
@@ -31,7 +34,6 @@ TfmFind::TfmFind(QWidget* mainWindow)
   layout->addWidget(m_ledFindText);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-
 }
 
 void TfmFind::Retranslate(const TLanguage& language)
@@ -42,7 +44,10 @@ void TfmFind::Retranslate(const TLanguage& language)
   m_btCancel->setText(language.Dialogs().cancel);
 }
 
-QString TfmFind::Text() const { return m_ledFindText->text(); }
+QString TfmFind::Text() const
+{
+  return m_ledFindText->text();
+}
 
 void TfmFind::accept()
 {

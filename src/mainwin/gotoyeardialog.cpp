@@ -12,17 +12,20 @@
 
 namespace orv {
 
-QString GoToYearText(const QString& text) { return text == u"0" ? QStringLiteral("1") : text; }
+QString GoToYearText(const QString& text)
+{
+  return text == u"0" ? QStringLiteral("1") : text;
+}
 
 TfmGoToYear::TfmGoToYear(QWidget* mainWindow)
-  : TSmallDialog(mainWindow)
-  , m_edTargetYear(new QLineEdit(this))
-  , m_udTargetYear(new TUpDown(m_edTargetYear, kMinYear, kMaxYear, this))
-  , m_lbTargetMonth(new QLabel(this))
-  , m_cbTargetMonth(new QComboBox(this))
-  , m_btOK(new QPushButton(this))
-  , m_btCancel(new QPushButton(this))
-  , m_btHelp(new QPushButton(QStringLiteral("?"), this))
+    : TSmallDialog(mainWindow)
+    , m_edTargetYear(new QLineEdit(this))
+    , m_udTargetYear(new TUpDown(m_edTargetYear, kMinYear, kMaxYear, this))
+    , m_lbTargetMonth(new QLabel(this))
+    , m_cbTargetMonth(new QComboBox(this))
+    , m_btOK(new QPushButton(this))
+    , m_btCancel(new QPushButton(this))
+    , m_btHelp(new QPushButton(QStringLiteral("?"), this))
 {
   setObjectName(QStringLiteral("fmGoToYear"));
   m_edTargetYear->setObjectName(QStringLiteral("edTargetYear"));
@@ -73,9 +76,15 @@ void TfmGoToYear::Preset(int year, int month, bool monthlyView)
   m_cbTargetMonth->setVisible(monthlyView);
 }
 
-int TfmGoToYear::Year() const { return m_udTargetYear->Position(); }
+int TfmGoToYear::Year() const
+{
+  return m_udTargetYear->Position();
+}
 
-int TfmGoToYear::Month() const { return m_cbTargetMonth->currentIndex() + 1; }
+int TfmGoToYear::Month() const
+{
+  return m_cbTargetMonth->currentIndex() + 1;
+}
 
 void TfmGoToYear::showEvent(QShowEvent* event)
 {

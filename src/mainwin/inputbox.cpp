@@ -19,12 +19,12 @@ std::optional<QString> InputBoxResult(const QString& text)
 }
 
 TfmInputBox::TfmInputBox(QWidget* mainWindow)
-  : TSmallDialog(mainWindow)
-  , m_lbInputText(new QLabel(this))
-  , m_ledInputText(new QLineEdit(this))
-  , m_btOK(new QPushButton(this))
-  , m_btCancel(new QPushButton(this))
-  , m_btHelp(new QPushButton(QStringLiteral("?"), this))
+    : TSmallDialog(mainWindow)
+    , m_lbInputText(new QLabel(this))
+    , m_ledInputText(new QLineEdit(this))
+    , m_btOK(new QPushButton(this))
+    , m_btCancel(new QPushButton(this))
+    , m_btHelp(new QPushButton(QStringLiteral("?"), this))
 {
   setObjectName(QStringLiteral("fmInputBox"));
   m_ledInputText->setObjectName(QStringLiteral("ledInputText"));
@@ -56,7 +56,8 @@ void TfmInputBox::Preset(const QString& caption, const QString& prompt, const QS
   m_result.clear();
 }
 
-std::optional<QString> TfmInputBox::Execute(const QString& caption, const QString& prompt, const QString& text)
+std::optional<QString> TfmInputBox::Execute(const QString& caption, const QString& prompt,
+                                            const QString& text)
 {
   Preset(caption, prompt, text);
   if (exec() != mrOk)

@@ -215,8 +215,9 @@ void TfmMain::SelectFirstRunSets()
   std::vector<TSetType> types{TSetType::Common};
   // The user is told only when a country's set was passed over for it.
   const auto& common = m_dates->Catalogue(TSetType::Common);
-  const bool anyCountrySet = std::any_of(common.begin(), common.end(),
-                                         [](const auto& entry) { return !entry.second.country.trimmed().isEmpty(); });
+  const bool anyCountrySet = std::any_of(common.begin(), common.end(), [](const auto& entry) {
+    return !entry.second.country.trimmed().isEmpty();
+  });
   if (country.isEmpty())
     types.push_back(TSetType::Extended);
   if (country.isEmpty() && anyCountrySet) {

@@ -31,9 +31,9 @@ inline constexpr TMsgButtons mbYesNo = mbYes | mbNo;
 /// The pixel-free part of the layout.
 struct TMessageLayout {
   bool wordWrap = false;
-  int labelWidth = 0;    // also the client width
+  int labelWidth = 0; // also the client width
   int buttonRowWidth = 0;
-  int buttonShift = 0;   // added to every button's left, centring the row under the label
+  int buttonShift = 0; // added to every button's left, centring the row under the label
 };
 inline constexpr int kMessageButtonWidth = 120;
 inline constexpr int kMessageButtonPitch = 124;

@@ -15,9 +15,9 @@ QRect ProgressGeometry(const QRect& mainWindow, int height) noexcept
 }
 
 TfmProgress::TfmProgress(QWidget* mainWindow)
-  : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-  , m_mainWindow(mainWindow)
-  , m_pbProgress(new QProgressBar(this))
+    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_mainWindow(mainWindow)
+    , m_pbProgress(new QProgressBar(this))
 {
   setObjectName(QStringLiteral("fmProgress"));
   m_pbProgress->setObjectName(QStringLiteral("pbProgress"));
@@ -36,11 +36,20 @@ TfmProgress::TfmProgress(QWidget* mainWindow)
     m_mainWindow->installEventFilter(this);
 }
 
-void TfmProgress::SetMaximum(int maximum) { m_pbProgress->setMaximum(maximum); }
+void TfmProgress::SetMaximum(int maximum)
+{
+  m_pbProgress->setMaximum(maximum);
+}
 
-int TfmProgress::Maximum() const { return m_pbProgress->maximum(); }
+int TfmProgress::Maximum() const
+{
+  return m_pbProgress->maximum();
+}
 
-void TfmProgress::SetPosition(int position) { m_pbProgress->setValue(position); }
+void TfmProgress::SetPosition(int position)
+{
+  m_pbProgress->setValue(position);
+}
 
 void TfmProgress::StepIt()
 {
@@ -49,7 +58,10 @@ void TfmProgress::StepIt()
   m_pbProgress->setValue(next > m_pbProgress->maximum() ? m_pbProgress->minimum() : next);
 }
 
-int TfmProgress::Position() const { return m_pbProgress->value(); }
+int TfmProgress::Position() const
+{
+  return m_pbProgress->value();
+}
 
 void TfmProgress::FollowMainWindow()
 {
@@ -68,7 +80,8 @@ void TfmProgress::GiveFocusBack()
 
 bool TfmProgress::eventFilter(QObject* watched, QEvent* event)
 {
-  if (watched == m_mainWindow && isVisible() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+  if (watched == m_mainWindow && isVisible() &&
+      (event->type() == QEvent::Move || event->type() == QEvent::Resize))
     FollowMainWindow();
   if (watched == m_pbProgress && event->type() == QEvent::MouseButtonPress) {
     GiveFocusBack();

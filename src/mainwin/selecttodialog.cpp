@@ -13,15 +13,15 @@
 namespace orv {
 
 TfmSelectTo::TfmSelectTo(QWidget* mainWindow)
-  : TSmallDialog(mainWindow)
-  , m_lbSourceDate(new QLabel(this))
-  , m_cbSelectToDay(new QComboBox(this))
-  , m_cbSelectToMonth(new QComboBox(this))
-  , m_edSelectToYear(new QLineEdit(this))
-  , m_udSelectToYear(new TUpDown(m_edSelectToYear, kMinYear, kMaxYear, this))
-  , m_btOK(new QPushButton(this))
-  , m_btCancel(new QPushButton(this))
-  , m_btHelp(new QPushButton(QStringLiteral("?"), this))
+    : TSmallDialog(mainWindow)
+    , m_lbSourceDate(new QLabel(this))
+    , m_cbSelectToDay(new QComboBox(this))
+    , m_cbSelectToMonth(new QComboBox(this))
+    , m_edSelectToYear(new QLineEdit(this))
+    , m_udSelectToYear(new TUpDown(m_edSelectToYear, kMinYear, kMaxYear, this))
+    , m_btOK(new QPushButton(this))
+    , m_btCancel(new QPushButton(this))
+    , m_btHelp(new QPushButton(QStringLiteral("?"), this))
 {
   setObjectName(QStringLiteral("fmSelectTo"));
   m_lbSourceDate->setObjectName(QStringLiteral("lbSourceDate"));

@@ -23,8 +23,7 @@ struct TOwnerWindow {
   QWidget window;
 };
 
-template <typename T>
-T* Control(const QObject& parent, const char* name)
+template <typename T> T* Control(const QObject& parent, const char* name)
 {
   T* control = parent.findChild<T*>(QString::fromLatin1(name));
   EXPECT_NE(control, nullptr) << "no control " << name;
@@ -33,8 +32,7 @@ T* Control(const QObject& parent, const char* name)
 
 /// Runs `action` once `dialog` is shown (from inside its modal loop); a timer polls
 /// because the dialog may run pending events before it shows itself.
-template <typename Action>
-void WhenShown(QWidget& dialog, Action action)
+template <typename Action> void WhenShown(QWidget& dialog, Action action)
 {
   auto* timer = new QTimer(&dialog);
   QObject::connect(timer, &QTimer::timeout, &dialog, [timer, &dialog, action] {
@@ -48,6 +46,9 @@ void WhenShown(QWidget& dialog, Action action)
 }
 
 /// Lets deferred deletions run (the message dialog deletes its buttons that way).
-inline void RunDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+inline void RunDeferredDeletes()
+{
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 } // namespace orv::test

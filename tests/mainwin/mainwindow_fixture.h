@@ -31,7 +31,7 @@ protected:
   [[nodiscard]] TSettingsEnvironment WindowSettingsEnv()
   {
     TSettingsEnvironment env = Env();
-    env.today.reset();    // the window's clock decides
+    env.today.reset();      // the window's clock decides
     env.messages = nullptr; // the window words them and they arrive in m_shownMessages
     env.workArea = QRect(0, 0, 1600, 900);
     return env;

@@ -28,13 +28,13 @@ TEST(MessageLayout, WrapsPastEightyPercentAndFitsTheButtons)
   // Border 8 throughout: the limit of a 1000-pixel reference is 800 with borders,
   // 784 for the label itself.
   const TCase cases[] = {
-    {"short, two buttons: as wide as the row and both borders", 50, 1000, 2, false, 244 + 16, 8},
-    {"short, one button", 50, 1000, 1, false, 120 + 16, 8},
-    {"fits with its borders", 784, 1000, 1, false, 784, (784 - 120) / 2},
-    {"one pixel too wide", 785, 1000, 1, true, 784, (784 - 120) / 2},
-    {"long message, three buttons", 5000, 1000, 3, true, 784, (784 - 368) / 2},
-    {"narrow owner: the row wins over the wrap width", 5000, 200, 2, true, 260, 8},
-    {"0.8 x 999 = 799.2, truncated after the borders", 5000, 999, 1, true, 783, (783 - 120) / 2},
+      {"short, two buttons: as wide as the row and both borders", 50, 1000, 2, false, 244 + 16, 8},
+      {"short, one button", 50, 1000, 1, false, 120 + 16, 8},
+      {"fits with its borders", 784, 1000, 1, false, 784, (784 - 120) / 2},
+      {"one pixel too wide", 785, 1000, 1, true, 784, (784 - 120) / 2},
+      {"long message, three buttons", 5000, 1000, 3, true, 784, (784 - 368) / 2},
+      {"narrow owner: the row wins over the wrap width", 5000, 200, 2, true, 260, 8},
+      {"0.8 x 999 = 799.2, truncated after the borders", 5000, 999, 1, true, 783, (783 - 120) / 2},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -53,9 +53,13 @@ TEST(MessageEscape, AnswersNoOrALoneOk)
     std::optional<int> result;
   };
   const TCase cases[] = {
-    {mbYesNo, mrNo},  {mbNo, mrNo},         {mbOk, mrOk},
-    {mbYes, std::nullopt}, {mbYes | mbOk, std::nullopt}, {mbNo | mbOk, mrNo},
-    {mbYes | mbNo | mbOk, mrNo},
+      {mbYesNo, mrNo},
+      {mbNo, mrNo},
+      {mbOk, mrOk},
+      {mbYes, std::nullopt},
+      {mbYes | mbOk, std::nullopt},
+      {mbNo | mbOk, mrNo},
+      {mbYes | mbNo | mbOk, mrNo},
   };
   for (const TCase& c : cases)
     EXPECT_EQ(MessageEscapeResult(c.buttons), c.result) << "buttons " << c.buttons;
@@ -65,14 +69,14 @@ TEST(MessageClipboard, CaptionMessageAndButtonsBetweenRules)
 {
   const QString rule(27, u'-');
   EXPECT_EQ(MessageClipboardText("Orvanta", "Delete the set?\nIt cannot be undone.", {"Yes", "No"}),
-            rule + "\nOrvanta\n" + rule + "\nDelete the set?\nIt cannot be undone.\n" + rule + "\nYes   No\n" +
-              rule + "\n");
+            rule + "\nOrvanta\n" + rule + "\nDelete the set?\nIt cannot be undone.\n" + rule +
+                "\nYes   No\n" + rule + "\n");
 }
 
 class MessageDialog : public ::testing::Test {
 protected:
   MessageDialog()
-    : dialog(&owner.window)
+      : dialog(&owner.window)
   {
     dialog.Retranslate(language);
   }
@@ -125,9 +129,9 @@ TEST_F(MessageDialog, EscapeAnswersByTheButtonSet)
     int result;
   };
   const TCase cases[] = {
-    {"Yes/No answers No", mbYesNo, true, mrNo},
-    {"OK answers OK", mbOk, true, mrOk},
-    {"a lone Yes stays open", mbYes, false, mrNone},
+      {"Yes/No answers No", mbYesNo, true, mrNo},
+      {"OK answers OK", mbOk, true, mrOk},
+      {"a lone Yes stays open", mbYes, false, mrNone},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -149,8 +153,9 @@ TEST_F(MessageDialog, CtrlCCopiesTheDialogAsText)
     QGuiApplication::clipboard()->setText("old");
     QTest::keyClick(&dialog, key, Qt::ControlModifier);
     const QString rule(27, u'-');
-    EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              rule + "\nOrvanta\n" + rule + "\nDelete the set “Personal”?\n" + rule + "\nYes   No\n" + rule + "\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), rule + "\nOrvanta\n" + rule +
+                                                        "\nDelete the set “Personal”?\n" + rule +
+                                                        "\nYes   No\n" + rule + "\n");
     EXPECT_TRUE(dialog.isVisible());
   }
 }

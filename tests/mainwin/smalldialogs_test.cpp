@@ -31,9 +31,9 @@ TEST(Placement, CentresWithHalvesTruncatedTowardZero)
     QPoint expected;
   };
   const TCase cases[] = {
-    {{100, 50, 1000, 700}, {300, 101}, {(100 + 1100 - 300) / 2, (50 + 750 - 101) / 2}},
-    // Left of the primary screen: -1503 / 2 is -751, not -752.
-    {{-1001, 0, 1000, 100}, {501, 50}, {-751, 25}},
+      {{100, 50, 1000, 700}, {300, 101}, {(100 + 1100 - 300) / 2, (50 + 750 - 101) / 2}},
+      // Left of the primary screen: -1503 / 2 is -751, not -752.
+      {{-1001, 0, 1000, 100}, {501, 50}, {-751, 25}},
   };
   for (const TCase& c : cases)
     EXPECT_EQ(CenteredOver(c.reference, c.dialog), c.expected);
@@ -53,12 +53,12 @@ TEST(SelectToDays, RefilledIndex)
     int oldIndex, newCount, expected;
   };
   const TCase cases[] = {
-    {"15th stays", 14, 29, 14},
-    {"31 January to a leap February: 29th", 30, 29, 28},
-    {"31 January to a common February: 28th", 30, 28, 27},
-    {"29 February to a common year: 28th", 28, 28, 27},
-    {"30th to a 31-day month stays", 29, 31, 29},
-    {"nothing selected yet", -1, 30, 0},
+      {"15th stays", 14, 29, 14},
+      {"31 January to a leap February: 29th", 30, 29, 28},
+      {"31 January to a common February: 28th", 30, 28, 27},
+      {"29 February to a common year: 28th", 28, 28, 27},
+      {"30th to a 31-day month stays", 29, 31, 29},
+      {"nothing selected yet", -1, 30, 0},
   };
   for (const TCase& c : cases)
     EXPECT_EQ(RefilledDayIndex(c.oldIndex, c.newCount), c.expected) << c.name;
@@ -73,7 +73,8 @@ TEST(InputBoxResult, TrimsAndRefusesEmptyText)
 
 TEST(ProgressGeometry, HalfTheMainWindowCentred)
 {
-  EXPECT_EQ(ProgressGeometry({100, 50, 1001, 700}, 25), QRect((100 + 1101 - 500) / 2, (50 + 750 - 25) / 2, 500, 25));
+  EXPECT_EQ(ProgressGeometry({100, 50, 1001, 700}, 25),
+            QRect((100 + 1101 - 500) / 2, (50 + 750 - 25) / 2, 500, 25));
 }
 
 class SmallDialogs : public ::testing::Test {
@@ -92,7 +93,7 @@ TEST_F(SmallDialogs, GoToYearZeroBecomesOne)
   auto* edit = Control<QLineEdit>(dialog, "edTargetYear");
   ASSERT_TRUE(edit);
   EXPECT_EQ(edit->text(), "2024");
-  EXPECT_EQ(edit->selectedText(), "2024"); // shown with its text selected
+  EXPECT_EQ(edit->selectedText(), "2024");                                // shown with its text selected
   EXPECT_FALSE(Control<QComboBox>(dialog, "cbTargetMonth")->isVisible()); // yearly view
 
   QTest::keyClicks(edit, "0");
