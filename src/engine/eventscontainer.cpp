@@ -145,14 +145,26 @@ void TEventsContainer::KeepForReuse(TDateRange& range)
 
 int TEventsContainer::Run(TDateTime today)
 {
+  m_dates->SetToday(today);
+  int result = 0;
+  {
+    // Nothing changes the sets while busy: the evaluator may keep what it finds per
+    // year. The run ends before busy is released, since the next computation may
+    // begin its own run on another thread at once.
+    const TEvaluationRun run(*m_dates);
+    result = RunRanges();
+  }
+  ReleaseBusy();
+  return result;
+}
+
+int TEventsContainer::RunRanges()
+{
   std::size_t nextSpare = 0; // the first of m_spareDays not used yet
 
   m_goOn.store(true);
   const auto start = std::chrono::steady_clock::now();
   const auto progressDelay = std::chrono::milliseconds(m_progressDelay.load());
-  m_dates->SetToday(today);
-  // Nothing changes the sets while busy: the evaluator may keep what it finds per year.
-  const TEvaluationRun run(*m_dates);
 
   int total = 0;
   for (const TDateRange& range : m_ranges)
@@ -172,7 +184,6 @@ int TEventsContainer::Run(TDateTime today)
       if (!m_goOn.load() || m_stopping.load()) {
         if (m_progress)
           m_progress(0, true);
-        ReleaseBusy();
         return -1;
       }
       const auto date = static_cast<TDateTime>(day);
@@ -232,7 +243,6 @@ int TEventsContainer::Run(TDateTime today)
   }
   const auto elapsed =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-  ReleaseBusy();
   return static_cast<int>(elapsed.count());
 }
 

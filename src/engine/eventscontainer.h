@@ -98,7 +98,10 @@ private:
   // Both expect m_busy held by the caller and release it.
   int ApplyAndRun(std::vector<TRequest> requests);
   int ApplyAndRunBusy(std::vector<TRequest> requests);
+  /// Computes the marked ranges inside one evaluation run and releases busy.
   int Run(TDateTime today);
+  /// Run's work: elapsed milliseconds, or -1 when cancelled.
+  int RunRanges();
   /// Empties `range`, keeping its days' map nodes and lists for the computation
   /// about to run.
   void KeepForReuse(TDateRange& range);
