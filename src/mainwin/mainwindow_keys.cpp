@@ -55,13 +55,13 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
     if (m_yearPanel->Splitter()->Dragging() || m_pnSplitEvents->Dragging())
       return true;
     if (key->key() == Qt::Key_Escape) {
-      if (m_computing || m_events->IsBusy()) {
+      if (m_gate->Busy()) {
         m_events->Cancel();
         return true;
       }
       break;
     }
-    if (m_computing || !m_pnMain->isEnabled())
+    if (m_gate->Computing() || !m_pnMain->isEnabled())
       return true;
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
     const bool shift = mods & Qt::ShiftModifier;

@@ -99,12 +99,18 @@ void TfmMain::CreateControls()
   m_sbMain->setSizeGripEnabled(false);
   setStatusBar(m_sbMain);
 
-  CreateContextMenu();
+  m_menu = std::make_unique<TMainMenu>(
+      this, TMainMenuHandlers{.goToYear = [this] { GoToYearMonth(0, 1, TRefreshMode::CurrentWay); },
+                              .switchViewMode = [this](int viewMode) { SwitchViewMode(viewMode); },
+                              .toggleYearPanel = [this] { ToggleYearPanel(); },
+                              .toggleDatesList = [this] { ToggleDatesList(); },
+                              .toggleSettingsPanel = [this] { ToggleSettingsPanel(); },
+                              .toggleStatusBar = [this] { ToggleStatusBar(); }});
   for (QWidget* owner : {static_cast<QWidget*>(m_yearPanel), static_cast<QWidget*>(m_pnLoadingEvents),
                          static_cast<QWidget*>(m_sbMain)}) {
     owner->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(owner, &QWidget::customContextMenuRequested, this,
-            [this, owner](QPoint pos) { m_pmMain->popup(owner->mapToGlobal(pos)); });
+            [this, owner](QPoint pos) { m_menu->Menu()->popup(owner->mapToGlobal(pos)); });
   }
 
   m_scrollTimer = new QTimer(this);
@@ -117,41 +123,6 @@ void TfmMain::CreateControls()
   qApp->installEventFilter(this);
 }
 
-void TfmMain::CreateContextMenu()
-{
-  m_pmMain = new QMenu(this);
-  m_pmMain->setObjectName(QStringLiteral("pmMain"));
-  const auto add = [this](const char* name, auto handler) {
-    QAction* action = m_pmMain->addAction(QString());
-    action->setObjectName(QString::fromLatin1(name));
-    connect(action, &QAction::triggered, this, handler);
-    return action;
-  };
-  m_miGoToYear = add("miGoToYear", [this] { GoToYearMonth(0, 1, TRefreshMode::CurrentWay); });
-  m_pmMain->addSeparator();
-  auto* viewModes = new QActionGroup(this);
-  m_miViewModeYearly = add("miViewModeYearly", [this] {
-    if (!m_viewSwitchGuard)
-      SwitchViewMode(vmYearly);
-  });
-  m_miViewModeMonthly = add("miViewModeMonthly", [this] {
-    if (!m_viewSwitchGuard)
-      SwitchViewMode(vmMonthly);
-  });
-  for (QAction* action : {m_miViewModeYearly, m_miViewModeMonthly}) {
-    action->setCheckable(true);
-    viewModes->addAction(action);
-  }
-  m_pmMain->addSeparator();
-  m_miYearPanelVisible = add("miYearPanelVisible", [this] { ToggleYearPanel(); });
-  m_miEventsListVisible = add("miEventsListVisible", [this] { ToggleDatesList(); });
-  m_miSettingsPanelVisible = add("miSettingsPanelVisible", [this] { ToggleSettingsPanel(); });
-  m_miStatusBarVisible = add("miStatusBarVisible", [this] { ToggleStatusBar(); });
-  for (QAction* action :
-       {m_miYearPanelVisible, m_miEventsListVisible, m_miSettingsPanelVisible, m_miStatusBarVisible})
-    action->setCheckable(true);
-}
-
 // --- Texts -------------------------------------------------------------------------------------
 
 void TfmMain::Retranslate()
@@ -160,14 +131,7 @@ void TfmMain::Retranslate()
   m_settingsPanel->SetPageCaptions(l.PageList());
   m_yearPanel->Retranslate(l, m_settings->ViewMode() == vmMonthly);
 
-  const QString viewCaption = l.Text(u"Options", u"16_1") + QStringLiteral(": ");
-  m_miGoToYear->setText(l.Text(u"GoToYearDialog", u"0") + QStringLiteral("\tCtrl+T"));
-  m_miViewModeYearly->setText(viewCaption + l.Text(u"Options", u"16_1_0") + QStringLiteral("\tCtrl+1"));
-  m_miViewModeMonthly->setText(viewCaption + l.Text(u"Options", u"16_1_1") + QStringLiteral("\tCtrl+2"));
-  m_miYearPanelVisible->setText(l.PopupItemText(u"6"));
-  m_miEventsListVisible->setText(l.PopupItemText(u"0"));
-  m_miSettingsPanelVisible->setText(l.PopupItemText(u"1"));
-  m_miStatusBarVisible->setText(l.PopupItemText(u"2"));
+  m_menu->Retranslate(l);
 
   m_fmFind->Retranslate(l);
   m_fmGoToYear->Retranslate(l);
@@ -267,10 +231,10 @@ void TfmMain::ApplyPanelVisibility()
   m_pnLoadingEvents->setVisible(m_settings->EventList().Visible());
   m_settingsPanel->setVisible(m_settings->SettingsPanel().Visible());
   m_sbMain->setVisible(m_settings->StatusBar().Visible());
-  m_miYearPanelVisible->setChecked(m_settings->YearPanel().Visible());
-  m_miEventsListVisible->setChecked(m_settings->EventList().Visible());
-  m_miSettingsPanelVisible->setChecked(m_settings->SettingsPanel().Visible());
-  m_miStatusBarVisible->setChecked(m_settings->StatusBar().Visible());
+  m_menu->SyncPanels({.yearPanel = m_settings->YearPanel().Visible(),
+                      .datesList = m_settings->EventList().Visible(),
+                      .settingsPanel = m_settings->SettingsPanel().Visible(),
+                      .statusBar = m_settings->StatusBar().Visible()});
   m_yearPanel->LayoutButtons(m_settings->ViewMode() == vmMonthly);
   ApplyYearPanelHeight();
 }
@@ -306,7 +270,7 @@ void TfmMain::OnDatesListSplitterMoved(int dy)
 
 void TfmMain::ToggleYearPanel()
 {
-  if (DeferWhileBusy([this] { ToggleYearPanel(); }))
+  if (m_gate->DeferWhileBusy([this] { ToggleYearPanel(); }))
     return;
   TYearPanelParameters& panel = m_settings->YearPanel();
   panel.SetVisible(!panel.Visible());
@@ -318,7 +282,7 @@ void TfmMain::ToggleYearPanel()
 
 void TfmMain::ToggleDatesList()
 {
-  if (DeferWhileBusy([this] { ToggleDatesList(); }))
+  if (m_gate->DeferWhileBusy([this] { ToggleDatesList(); }))
     return;
   TEventListParameters& list = m_settings->EventList();
   list.SetVisible(!list.Visible());
@@ -337,7 +301,7 @@ void TfmMain::ToggleDatesList()
 
 void TfmMain::ToggleSettingsPanel()
 {
-  if (DeferWhileBusy([this] { ToggleSettingsPanel(); }))
+  if (m_gate->DeferWhileBusy([this] { ToggleSettingsPanel(); }))
     return;
   TSettingsPanelParameters& panel = m_settings->SettingsPanel();
   if (!panel.Visible() && width() < TSettingsPanel::kWidth + 100)
@@ -351,7 +315,7 @@ void TfmMain::ToggleSettingsPanel()
 
 void TfmMain::ToggleStatusBar()
 {
-  if (DeferWhileBusy([this] { ToggleStatusBar(); }))
+  if (m_gate->DeferWhileBusy([this] { ToggleStatusBar(); }))
     return;
   TStatusBarParameters& bar = m_settings->StatusBar();
   bar.SetVisible(!bar.Visible());
