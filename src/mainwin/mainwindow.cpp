@@ -1,4 +1,5 @@
 #include "mainwin/mainwindow.h"
+#include "mainwin/mainlayout.h"
 
 #include "engine/dates.h"
 #include "engine/eventscontainer.h"
@@ -270,7 +271,7 @@ void TfmMain::showEvent(QShowEvent* event)
   if (isMinimized())
     return;
   ApplyStartPosition();
-  AfterLayoutChange();
+  m_layout->AfterLayoutChange();
   TState& state = m_settings->State();
   if (state.firstRun) {
     FitCalendarCells();
@@ -352,7 +353,7 @@ void TfmMain::ShowFromOutside()
     show();
   if (placementPending) {
     ApplyStartPosition();
-    AfterLayoutChange();
+    m_layout->AfterLayoutChange();
   }
   raise();
   activateWindow();

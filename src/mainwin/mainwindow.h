@@ -32,6 +32,7 @@ class TDrawGrid;
 class TEventsContainer;
 class TEventsGrid;
 class TLanguage;
+class TMainLayout;
 class TSettingsPanel;
 class TSplitterBar;
 class TfmFind;
@@ -154,14 +155,6 @@ private:
   /// The looks of the scheme that the window's own panels and grids take.
   void ApplySchemeLooks();
 
-  // Layout.
-  void ApplyYearPanelHeight();
-  void ApplyDatesListLayout();
-  void ApplySizeLimits();
-  void AfterLayoutChange();
-  void OnDatesListSplitterMoved(int dy);
-  [[nodiscard]] std::pair<int, int> DatesListSplitterBand() const;
-
   // Navigation.
   std::optional<int> GoTo(int year, int month, TRefreshMode mode);
   int OnViewNavigate(int delta, bool repeat);
@@ -198,10 +191,9 @@ private:
   bool m_placementPending = false;
   bool m_shown = false;
   bool m_firstPaintReported = false;
-  bool m_layoutEnabled = true;
   bool m_refreshGuard = false;
-  bool m_inResize = false;
   int m_scrollOffset = 0;
+  std::unique_ptr<TMainLayout> m_layout;
   std::unique_ptr<TMainMenu> m_menu;    // pmMain
   std::unique_ptr<TComputeGate> m_gate; // progress, locking and commands put off meanwhile
 

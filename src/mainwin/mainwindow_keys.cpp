@@ -2,6 +2,7 @@
 // wherever the focus is), the calendar's first paint and resizes, a double-click
 // on the year caption, and the application's focus loss, which ends a splitter drag.
 
+#include "mainwin/mainlayout.h"
 #include "mainwin/mainwindow.h"
 
 #include "engine/eventscontainer.h"
@@ -32,7 +33,7 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
     }
     break;
   case QEvent::Resize:
-    if (watched == m_dgrCalendarGrid && m_calendar && m_layoutEnabled)
+    if (watched == m_dgrCalendarGrid && m_calendar && m_layout->Enabled())
       FitCalendarCells();
     break;
   case QEvent::MouseButtonDblClick:
@@ -102,7 +103,7 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
       SwitchViewMode(vmMonthly);
       break;
     case Qt::Key_V:
-      if (m_layoutEnabled)
+      if (m_layout->Enabled())
         SwitchViewMode(monthly ? vmYearly : vmMonthly);
       break;
     case Qt::Key_Y:

@@ -1,6 +1,7 @@
 // Navigation and refresh: moving between years and months, recomputing and
 // refilling the views, switching the view mode.
 
+#include "mainwin/mainlayout.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/splitterbar.h"
 
@@ -158,7 +159,7 @@ void TfmMain::RecomputeViews(TRecompute request)
   }
   if (m_datesList) {
     m_datesList->FillList(request.keepPosition, false);
-    ApplyDatesListLayout();
+    m_layout->ApplyDatesListLayout();
   }
 
   if (hidePanels) {
@@ -214,7 +215,7 @@ void TfmMain::SwitchViewMode(int viewMode)
     return;
   if (viewMode == m_settings->ViewMode())
     return;
-  m_layoutEnabled = false;
+  m_layout->SetEnabled(false);
   m_dgrCalendarGrid->ReleasePointer();
   // The old mode keeps its window: place, scroll position, cell sizes and panels
   // are all per mode in the settings, so storing the place is all there is to do.
@@ -245,8 +246,8 @@ void TfmMain::SwitchViewMode(int viewMode)
   m_yearPanel->Retranslate(*m_language, m_settings->ViewMode() == vmMonthly);
 
   RecomputeViews({.mode = TRefreshMode::RecomputeAll, .hidePanels = true});
-  m_layoutEnabled = true;
-  AfterLayoutChange();
+  m_layout->SetEnabled(true);
+  m_layout->AfterLayoutChange();
   m_dgrCalendarGrid->SetLeftCol(place.leftCol);
   m_dgrCalendarGrid->SetTopRow(place.topRow);
   m_dgrCalendarGrid->setFocus();
