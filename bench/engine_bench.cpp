@@ -8,6 +8,7 @@
 
 #include "engine/dates.h"
 #include "engine/eventscontainer.h"
+#include "support/alldates.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -46,17 +47,6 @@ private:
   QTemporaryDir m_dir;
 };
 
-std::unique_ptr<TDates> LoadedDates(const QString& folder, int year)
-{
-  TEngineSettings settings;
-  settings.displayedYear = year;
-  settings.today = EncodeDate(year, 6, 15);
-  auto dates = std::make_unique<TDates>(
-      settings, TCatalogueSource{folder, [](TSetType, const QString&) { return true; }});
-  dates->Rescan(true, false);
-  return dates;
-}
-
 /// Compute mode 0 of the calendar's year: every day of it evaluated again.
 void ComputeYear(benchmark::State& state, const TLoad& load)
 {
@@ -65,7 +55,7 @@ void ComputeYear(benchmark::State& state, const TLoad& load)
   settings.displayedYear = 2025;
   settings.datesList.visible = false;
   settings.popupList.visible = false;
-  TEventsContainer container(LoadedDates(folder.Path(), 2025), settings, {}, {},
+  TEventsContainer container(test::AllSetsSelected(folder.Path(), 2025), settings, {}, {},
                              [] { return EncodeDate(2025, 6, 15); });
   std::size_t occurrences = 0;
   for (auto _ : state) {
@@ -95,7 +85,7 @@ BENCHMARK(BM_YearHeavy)->Name("Year/heavy")->Unit(benchmark::kMillisecond);
 void BM_OneCountry200Years(benchmark::State& state)
 {
   const TSyntheticFolder folder({1, 40, 0, 0, 0, 0});
-  auto dates = LoadedDates(folder.Path(), 1900);
+  auto dates = test::AllSetsSelected(folder.Path(), 1900);
   std::vector<TEventRecord> day;
   std::size_t occurrences = 0;
   for (auto _ : state) {

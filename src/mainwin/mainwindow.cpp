@@ -1,8 +1,10 @@
 #include "mainwin/mainwindow.h"
+#include "mainwin/mainlayout.h"
 
 #include "engine/dates.h"
 #include "engine/eventscontainer.h"
 #include "list/eventsgrid.h"
+#include "mainwin/computegate.h"
 #include "mainwin/finddialog.h"
 #include "mainwin/gotoyeardialog.h"
 #include "mainwin/inputbox.h"
@@ -53,6 +55,14 @@ TfmMain::TfmMain(TMainEnvironment environment, QWidget* parent)
   CreateControls();
   setWindowTitle(QStringLiteral(ORVANTA_DISPLAY_NAME " " ORVANTA_VERSION));
   CreateDialogs();
+  m_gate = std::make_unique<TComputeGate>(
+      TComputeGateParts{.window = this,
+                        .progress = m_fmProgress,
+                        .panels = {m_pnLoadingEvents, m_yearPanel, m_settingsPanel},
+                        .calendar = [this] { return m_calendar.get(); },
+                        .engineBusy = [this] { return m_events && m_events->IsBusy(); },
+                        .mayShow = [this] { return !m_hiddenToTray && isVisible(); },
+                        .mayRefocus = [this] { return m_shown && !m_hiddenToTray; }});
 
   CreateSettings();
   // A start by the session's autostart entry is remembered. With "hide at
@@ -179,14 +189,23 @@ void TfmMain::CreateEngine()
   // to this window's thread.
   auto progress = [this](int value, bool lockUi) {
     if (QThread::currentThread() == thread())
-      OnEngineProgress(value, lockUi);
+      m_gate->OnProgress(value, lockUi);
     else
       QMetaObject::invokeMethod(
-          this, [this, value, lockUi] { OnEngineProgress(value, lockUi); }, Qt::QueuedConnection);
+          this, [this, value, lockUi] { m_gate->OnProgress(value, lockUi); }, Qt::QueuedConnection);
   };
   auto done = [this](int) {
     QMetaObject::invokeMethod(
-        this, [this] { OnEngineFinished(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+          // Ranges asked for while a computation ran are done: refill from the new
+          // results without asking for another computation.
+          if (m_calendar)
+            m_calendar->Rebuild();
+          RecomputeViews({.updatePopup = true, .mode = TRefreshMode::None});
+          m_gate->RunDeferred();
+        },
+        Qt::QueuedConnection);
   };
   const TSettings& s = *m_settings;
   m_events = std::make_unique<TEventsContainer>(std::move(dates), ContainerSettingsFrom(s), progress, done,
@@ -252,7 +271,7 @@ void TfmMain::showEvent(QShowEvent* event)
   if (isMinimized())
     return;
   ApplyStartPosition();
-  AfterLayoutChange();
+  m_layout->AfterLayoutChange();
   TState& state = m_settings->State();
   if (state.firstRun) {
     FitCalendarCells();
@@ -292,7 +311,7 @@ void TfmMain::closeEvent(QCloseEvent* event)
 
 void TfmMain::PrepareForQuit()
 {
-  m_deferred.clear();
+  m_gate->DropDeferred();
   if (m_events && m_events->IsBusy()) {
     // Half-computed results must not be shown if the window comes back: they go,
     // and the calendar stops showing hints from them.
@@ -334,7 +353,7 @@ void TfmMain::ShowFromOutside()
     show();
   if (placementPending) {
     ApplyStartPosition();
-    AfterLayoutChange();
+    m_layout->AfterLayoutChange();
   }
   raise();
   activateWindow();
@@ -345,7 +364,7 @@ void TfmMain::ShowFromOutside()
 void TfmMain::OnNewDay(QDate date)
 {
   // The engine is busy with the old day; the new one follows when it is done.
-  if (DeferWhileBusy([this, date] { OnNewDay(date); }))
+  if (m_gate->DeferWhileBusy([this, date] { OnNewDay(date); }))
     return;
   const TDateTime today = EncodeDate(date.year(), date.month(), date.day());
   m_settings->SetToday(today);

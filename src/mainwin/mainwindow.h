@@ -5,13 +5,13 @@
 // date engine, the calendar view, the dates list and the dialogs around them.
 
 #include "engine/calendarmath.h"
+#include "mainwin/computegate.h"
+#include "mainwin/mainmenu.h"
 #include "settings/settings.h"
 #include "views/model/navigation.h"
 
 #include <QDate>
-#include <QElapsedTimer>
 #include <QMainWindow>
-#include <QPointer>
 
 #include <chrono>
 #include <functional>
@@ -19,8 +19,6 @@
 #include <optional>
 #include <vector>
 
-class QAction;
-class QActionGroup;
 class QMenu;
 class QStatusBar;
 class QTimer;
@@ -34,6 +32,7 @@ class TDrawGrid;
 class TEventsContainer;
 class TEventsGrid;
 class TLanguage;
+class TMainLayout;
 class TSettingsPanel;
 class TSplitterBar;
 class TfmFind;
@@ -117,11 +116,11 @@ public:
   [[nodiscard]] TDrawGrid& dgrCalendarGrid() const noexcept { return *m_dgrCalendarGrid; }
   [[nodiscard]] TfmGoToYear& GoToYearDialog() const noexcept { return *m_fmGoToYear; }
   [[nodiscard]] TfmProgress& ProgressWindow() const noexcept { return *m_fmProgress; }
-  [[nodiscard]] QMenu& ContextMenu() const noexcept { return *m_pmMain; }
-  [[nodiscard]] bool Computing() const noexcept { return m_computing; }
+  [[nodiscard]] QMenu& ContextMenu() const noexcept { return *m_menu->Menu(); }
+  [[nodiscard]] bool Computing() const noexcept { return m_gate->Computing(); }
   [[nodiscard]] bool StartsHidden() const noexcept { return m_hiddenToTray; }
   /// The duration of the last computation, "ss,zzz".
-  [[nodiscard]] const QString& LastComputeTime() const noexcept { return m_eventListMakeTime; }
+  [[nodiscard]] const QString& LastComputeTime() const noexcept { return m_gate->LastComputeTime(); }
   /// Answers the single-instance show request: restores a hidden or minimised window.
   void ShowFromOutside();
   /// Something failed that the user must know of (an exception from a handler or
@@ -145,7 +144,6 @@ protected:
 private:
   // Construction, in its order.
   void CreateControls();
-  void CreateContextMenu();
   void CreateDialogs();
   void CreateSettings();
   void CreateLanguage();
@@ -157,31 +155,13 @@ private:
   /// The looks of the scheme that the window's own panels and grids take.
   void ApplySchemeLooks();
 
-  // Layout.
-  void ApplyYearPanelHeight();
-  void ApplyDatesListLayout();
-  void ApplySizeLimits();
-  void AfterLayoutChange();
-  void OnDatesListSplitterMoved(int dy);
-  [[nodiscard]] std::pair<int, int> DatesListSplitterBand() const;
-
   // Navigation.
   std::optional<int> GoTo(int year, int month, TRefreshMode mode);
   int OnViewNavigate(int delta, bool repeat);
   void OnScrollRepeat();
-  void SyncViewModeControls();
   void UpdateContainerSettings();
 
   // Engine.
-  /// True while the engine computes (here or on its worker): nothing may change the
-  /// period or refill the views from results that are still being written.
-  [[nodiscard]] bool EngineBusy() const;
-  /// While the engine is busy, `action` waits and runs once it is idle again, in the
-  /// order asked; true when it was put off.
-  bool DeferWhileBusy(std::function<void()> action);
-  void RunDeferred();
-  void OnEngineProgress(int value, bool lockUi);
-  void OnEngineFinished();
   void OnNewDay(QDate date);
   void Message(const QString& text);
 
@@ -196,14 +176,6 @@ private:
   TDrawGrid* m_dgrEventsList = nullptr;
   TSettingsPanel* m_settingsPanel = nullptr; // pnSettings
   QStatusBar* m_sbMain = nullptr;
-  QMenu* m_pmMain = nullptr;
-  QAction* m_miGoToYear = nullptr;
-  QAction* m_miViewModeYearly = nullptr;
-  QAction* m_miViewModeMonthly = nullptr;
-  QAction* m_miYearPanelVisible = nullptr;
-  QAction* m_miEventsListVisible = nullptr;
-  QAction* m_miSettingsPanelVisible = nullptr;
-  QAction* m_miStatusBarVisible = nullptr;
   QTimer* m_scrollTimer = nullptr;
 
   // Secondary windows, owned by the main window and reused for every showing.
@@ -219,17 +191,11 @@ private:
   bool m_placementPending = false;
   bool m_shown = false;
   bool m_firstPaintReported = false;
-  bool m_computing = false;
-  bool m_lockedUi = false;
-  bool m_layoutEnabled = true;
-  bool m_viewSwitchGuard = false;
   bool m_refreshGuard = false;
-  bool m_inResize = false;
   int m_scrollOffset = 0;
-  QPointer<QWidget> m_refocus;
-  QElapsedTimer m_computeStart;
-  std::vector<std::function<void()>> m_deferred; // DeferWhileBusy
-  QString m_eventListMakeTime;
+  std::unique_ptr<TMainLayout> m_layout;
+  std::unique_ptr<TMainMenu> m_menu;    // pmMain
+  std::unique_ptr<TComputeGate> m_gate; // progress, locking and commands put off meanwhile
 
   // Destroyed in reverse order: the watcher stops first, then the views, the engine,
   // the settings, which save themselves (and may report a failure in the user's

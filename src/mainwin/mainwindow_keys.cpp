@@ -2,6 +2,7 @@
 // wherever the focus is), the calendar's first paint and resizes, a double-click
 // on the year caption, and the application's focus loss, which ends a splitter drag.
 
+#include "mainwin/mainlayout.h"
 #include "mainwin/mainwindow.h"
 
 #include "engine/eventscontainer.h"
@@ -32,7 +33,7 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
     }
     break;
   case QEvent::Resize:
-    if (watched == m_dgrCalendarGrid && m_calendar && m_layoutEnabled)
+    if (watched == m_dgrCalendarGrid && m_calendar && m_layout->Enabled())
       FitCalendarCells();
     break;
   case QEvent::MouseButtonDblClick:
@@ -55,13 +56,13 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
     if (m_yearPanel->Splitter()->Dragging() || m_pnSplitEvents->Dragging())
       return true;
     if (key->key() == Qt::Key_Escape) {
-      if (m_computing || m_events->IsBusy()) {
+      if (m_gate->Busy()) {
         m_events->Cancel();
         return true;
       }
       break;
     }
-    if (m_computing || !m_pnMain->isEnabled())
+    if (m_gate->Computing() || !m_pnMain->isEnabled())
       return true;
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
     const bool shift = mods & Qt::ShiftModifier;
@@ -102,7 +103,7 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
       SwitchViewMode(vmMonthly);
       break;
     case Qt::Key_V:
-      if (m_layoutEnabled)
+      if (m_layout->Enabled())
         SwitchViewMode(monthly ? vmYearly : vmMonthly);
       break;
     case Qt::Key_Y:

@@ -11,6 +11,7 @@
 #include "mainwin/finddialog.h"
 #include "mainwin/gotoyeardialog.h"
 #include "mainwin/inputbox.h"
+#include "mainwin/mainlayout.h"
 #include "mainwin/messagedialog.h"
 #include "mainwin/selecttodialog.h"
 #include "mainwin/settingspanel.h"
@@ -63,7 +64,7 @@ void TfmMain::CreateControls()
   connect(m_yearPanel, &TYearPanelWidget::splitterMoved, this, [this](int dy) {
     TYearPanelParameters& panel = m_settings->YearPanel();
     panel.SetHeight(std::clamp(panel.Height() + dy, 0, TYearPanelWidget::kMaxHeight));
-    AfterLayoutChange();
+    m_layout->AfterLayoutChange();
   });
   mainLayout->addWidget(m_yearPanel);
 
@@ -77,8 +78,6 @@ void TfmMain::CreateControls()
   auto* listLayout = TightLayout<QVBoxLayout>(m_pnLoadingEvents);
   m_pnSplitEvents = new TSplitterBar(m_pnLoadingEvents);
   m_pnSplitEvents->setObjectName(QStringLiteral("pnSplitEvents"));
-  m_pnSplitEvents->SetBand([this] { return DatesListSplitterBand(); });
-  connect(m_pnSplitEvents, &TSplitterBar::moved, this, &TfmMain::OnDatesListSplitterMoved);
   listLayout->addWidget(m_pnSplitEvents);
   m_dgrEventsList = new TDrawGrid(m_pnLoadingEvents);
   m_dgrEventsList->setObjectName(QStringLiteral("dgrEventsList"));
@@ -99,13 +98,33 @@ void TfmMain::CreateControls()
   m_sbMain->setSizeGripEnabled(false);
   setStatusBar(m_sbMain);
 
-  CreateContextMenu();
+  m_menu = std::make_unique<TMainMenu>(
+      this, TMainMenuHandlers{.goToYear = [this] { GoToYearMonth(0, 1, TRefreshMode::CurrentWay); },
+                              .switchViewMode = [this](int viewMode) { SwitchViewMode(viewMode); },
+                              .toggleYearPanel = [this] { ToggleYearPanel(); },
+                              .toggleDatesList = [this] { ToggleDatesList(); },
+                              .toggleSettingsPanel = [this] { ToggleSettingsPanel(); },
+                              .toggleStatusBar = [this] { ToggleStatusBar(); }});
   for (QWidget* owner : {static_cast<QWidget*>(m_yearPanel), static_cast<QWidget*>(m_pnLoadingEvents),
                          static_cast<QWidget*>(m_sbMain)}) {
     owner->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(owner, &QWidget::customContextMenuRequested, this,
-            [this, owner](QPoint pos) { m_pmMain->popup(owner->mapToGlobal(pos)); });
+            [this, owner](QPoint pos) { m_menu->Menu()->popup(owner->mapToGlobal(pos)); });
   }
+
+  m_layout = std::make_unique<TMainLayout>(
+      TMainLayoutParts{.window = this,
+                       .pnMain = m_pnMain,
+                       .yearPanel = m_yearPanel,
+                       .calendarGrid = m_dgrCalendarGrid,
+                       .pnLoadingEvents = m_pnLoadingEvents,
+                       .pnSplitEvents = m_pnSplitEvents,
+                       .eventsList = m_dgrEventsList,
+                       .statusBar = m_sbMain,
+                       .settings = [this]() -> TSettings& { return *m_settings; },
+                       .calendar = [this] { return m_calendar.get(); },
+                       .datesList = [this] { return m_datesList.get(); },
+                       .shown = [this] { return m_shown; }});
 
   m_scrollTimer = new QTimer(this);
   m_scrollTimer->setInterval(400);
@@ -117,41 +136,6 @@ void TfmMain::CreateControls()
   qApp->installEventFilter(this);
 }
 
-void TfmMain::CreateContextMenu()
-{
-  m_pmMain = new QMenu(this);
-  m_pmMain->setObjectName(QStringLiteral("pmMain"));
-  const auto add = [this](const char* name, auto handler) {
-    QAction* action = m_pmMain->addAction(QString());
-    action->setObjectName(QString::fromLatin1(name));
-    connect(action, &QAction::triggered, this, handler);
-    return action;
-  };
-  m_miGoToYear = add("miGoToYear", [this] { GoToYearMonth(0, 1, TRefreshMode::CurrentWay); });
-  m_pmMain->addSeparator();
-  auto* viewModes = new QActionGroup(this);
-  m_miViewModeYearly = add("miViewModeYearly", [this] {
-    if (!m_viewSwitchGuard)
-      SwitchViewMode(vmYearly);
-  });
-  m_miViewModeMonthly = add("miViewModeMonthly", [this] {
-    if (!m_viewSwitchGuard)
-      SwitchViewMode(vmMonthly);
-  });
-  for (QAction* action : {m_miViewModeYearly, m_miViewModeMonthly}) {
-    action->setCheckable(true);
-    viewModes->addAction(action);
-  }
-  m_pmMain->addSeparator();
-  m_miYearPanelVisible = add("miYearPanelVisible", [this] { ToggleYearPanel(); });
-  m_miEventsListVisible = add("miEventsListVisible", [this] { ToggleDatesList(); });
-  m_miSettingsPanelVisible = add("miSettingsPanelVisible", [this] { ToggleSettingsPanel(); });
-  m_miStatusBarVisible = add("miStatusBarVisible", [this] { ToggleStatusBar(); });
-  for (QAction* action :
-       {m_miYearPanelVisible, m_miEventsListVisible, m_miSettingsPanelVisible, m_miStatusBarVisible})
-    action->setCheckable(true);
-}
-
 // --- Texts -------------------------------------------------------------------------------------
 
 void TfmMain::Retranslate()
@@ -160,14 +144,7 @@ void TfmMain::Retranslate()
   m_settingsPanel->SetPageCaptions(l.PageList());
   m_yearPanel->Retranslate(l, m_settings->ViewMode() == vmMonthly);
 
-  const QString viewCaption = l.Text(u"Options", u"16_1") + QStringLiteral(": ");
-  m_miGoToYear->setText(l.Text(u"GoToYearDialog", u"0") + QStringLiteral("\tCtrl+T"));
-  m_miViewModeYearly->setText(viewCaption + l.Text(u"Options", u"16_1_0") + QStringLiteral("\tCtrl+1"));
-  m_miViewModeMonthly->setText(viewCaption + l.Text(u"Options", u"16_1_1") + QStringLiteral("\tCtrl+2"));
-  m_miYearPanelVisible->setText(l.PopupItemText(u"6"));
-  m_miEventsListVisible->setText(l.PopupItemText(u"0"));
-  m_miSettingsPanelVisible->setText(l.PopupItemText(u"1"));
-  m_miStatusBarVisible->setText(l.PopupItemText(u"2"));
+  m_menu->Retranslate(l);
 
   m_fmFind->Retranslate(l);
   m_fmGoToYear->Retranslate(l);
@@ -190,75 +167,9 @@ void TfmMain::ApplySchemeLooks()
 
 // --- Layout ------------------------------------------------------------------------------------
 
-void TfmMain::ApplyYearPanelHeight()
-{
-  // With the dates list shown the panel may not reach past the list's splitter.
-  // Before the first show the window has no real size yet to measure against.
-  std::optional<int> room;
-  if (m_shown && m_settings->EventList().Visible())
-    room = m_pnMain->height() - m_pnLoadingEvents->height() - TSplitterBar::kHeight;
-  m_yearPanel->ApplyHeight(m_settings->YearPanel(), room);
-}
-
-void TfmMain::ApplyDatesListLayout()
-{
-  if (!m_datesList || !m_settings->EventList().Visible())
-    return;
-  if (!m_shown) {
-    // The list keeps its stored height until the window has its real size: fitted
-    // against a window that is not laid out yet, it would shrink to one row.
-    m_pnLoadingEvents->setFixedHeight(m_settings->EventList().Height() + TSplitterBar::kHeight);
-    return;
-  }
-  m_datesList->ApplyRowHeight();
-  m_datesList->ApplyListHeight();
-  m_datesList->ApplyColumnWidths(false);
-}
-
-void TfmMain::ApplySizeLimits()
-{
-  int height = 0;
-  if (m_settings->YearPanel().Visible())
-    height += TSplitterBar::kHeight;
-  if (m_settings->EventList().Visible())
-    height += m_settings->EventList().rowHeight + m_settings->EventList().gridWidth + TSplitterBar::kHeight;
-  if (m_settings->StatusBar().Visible())
-    height += m_sbMain->sizeHint().height();
-  const int width = m_settings->SettingsPanel().Visible() ? TSettingsPanel::kWidth + 100 : 100;
-  setMinimumSize(width, std::max(height, 1));
-}
-
 void TfmMain::FitCalendarCells(bool forced)
 {
-  if (!m_calendar)
-    return;
-  if (forced) {
-    TCalendarGridParameters& p = m_settings->CalendarGrid();
-    const bool autoFit = p.cellsSizeAutoFit;
-    p.cellsSizeAutoFit = true;
-    m_calendar->FitToClient();
-    p.cellsSizeAutoFit = autoFit;
-  } else {
-    m_calendar->FitToClient();
-  }
-  m_pnSplitEvents->update();
-  m_dgrEventsList->viewport()->update();
-}
-
-void TfmMain::AfterLayoutChange()
-{
-  if (!m_layoutEnabled)
-    return;
-  // Settle the widgets' geometry now, so that the cells are fitted to the room
-  // they really get.
-  ApplySizeLimits();
-  ApplyYearPanelHeight();
-  ApplyDatesListLayout();
-  if (QLayout* layout = centralWidget()->layout())
-    layout->activate();
-  if (QLayout* layout = m_pnMain->layout())
-    layout->activate();
-  FitCalendarCells();
+  m_layout->FitCalendarCells(forced);
 }
 
 void TfmMain::ApplyPanelVisibility()
@@ -267,58 +178,37 @@ void TfmMain::ApplyPanelVisibility()
   m_pnLoadingEvents->setVisible(m_settings->EventList().Visible());
   m_settingsPanel->setVisible(m_settings->SettingsPanel().Visible());
   m_sbMain->setVisible(m_settings->StatusBar().Visible());
-  m_miYearPanelVisible->setChecked(m_settings->YearPanel().Visible());
-  m_miEventsListVisible->setChecked(m_settings->EventList().Visible());
-  m_miSettingsPanelVisible->setChecked(m_settings->SettingsPanel().Visible());
-  m_miStatusBarVisible->setChecked(m_settings->StatusBar().Visible());
+  m_menu->SyncPanels({.yearPanel = m_settings->YearPanel().Visible(),
+                      .datesList = m_settings->EventList().Visible(),
+                      .settingsPanel = m_settings->SettingsPanel().Visible(),
+                      .statusBar = m_settings->StatusBar().Visible()});
   m_yearPanel->LayoutButtons(m_settings->ViewMode() == vmMonthly);
-  ApplyYearPanelHeight();
+  m_layout->ApplyYearPanelHeight();
 }
 
 void TfmMain::resizeEvent(QResizeEvent* event)
 {
   QMainWindow::resizeEvent(event);
-  if (m_shown && !m_inResize) {
-    m_inResize = true;
-    AfterLayoutChange();
-    m_inResize = false;
-  }
-}
-
-// --- Splitters ---------------------------------------------------------------------------------
-
-std::pair<int, int> TfmMain::DatesListSplitterBand() const
-{
-  const int top = m_dgrCalendarGrid->mapToGlobal(QPoint(0, 0)).y();
-  const int listBottom = m_pnLoadingEvents->mapToGlobal(QPoint(0, m_pnLoadingEvents->height())).y();
-  const int lastRow = m_settings->EventList().rowHeight + m_settings->EventList().gridWidth;
-  return {top, listBottom - lastRow - TSplitterBar::kHeight};
-}
-
-void TfmMain::OnDatesListSplitterMoved(int dy)
-{
-  TEventListParameters& list = m_settings->EventList();
-  list.SetHeight(std::max(list.Height() - dy, 0));
-  AfterLayoutChange();
+  m_layout->OnResize();
 }
 
 // --- Visibility toggles ------------------------------------------------------------------------
 
 void TfmMain::ToggleYearPanel()
 {
-  if (DeferWhileBusy([this] { ToggleYearPanel(); }))
+  if (m_gate->DeferWhileBusy([this] { ToggleYearPanel(); }))
     return;
   TYearPanelParameters& panel = m_settings->YearPanel();
   panel.SetVisible(!panel.Visible());
   if (!panel.Visible() && m_yearPanel->isAncestorOf(QApplication::focusWidget()))
     m_dgrCalendarGrid->setFocus();
   ApplyPanelVisibility();
-  AfterLayoutChange();
+  m_layout->AfterLayoutChange();
 }
 
 void TfmMain::ToggleDatesList()
 {
-  if (DeferWhileBusy([this] { ToggleDatesList(); }))
+  if (m_gate->DeferWhileBusy([this] { ToggleDatesList(); }))
     return;
   TEventListParameters& list = m_settings->EventList();
   list.SetVisible(!list.Visible());
@@ -332,12 +222,12 @@ void TfmMain::ToggleDatesList()
     else
       RecomputeViews({.mode = TRefreshMode::None});
   }
-  AfterLayoutChange();
+  m_layout->AfterLayoutChange();
 }
 
 void TfmMain::ToggleSettingsPanel()
 {
-  if (DeferWhileBusy([this] { ToggleSettingsPanel(); }))
+  if (m_gate->DeferWhileBusy([this] { ToggleSettingsPanel(); }))
     return;
   TSettingsPanelParameters& panel = m_settings->SettingsPanel();
   if (!panel.Visible() && width() < TSettingsPanel::kWidth + 100)
@@ -346,17 +236,17 @@ void TfmMain::ToggleSettingsPanel()
   if (!panel.Visible())
     m_dgrCalendarGrid->setFocus();
   ApplyPanelVisibility();
-  AfterLayoutChange();
+  m_layout->AfterLayoutChange();
 }
 
 void TfmMain::ToggleStatusBar()
 {
-  if (DeferWhileBusy([this] { ToggleStatusBar(); }))
+  if (m_gate->DeferWhileBusy([this] { ToggleStatusBar(); }))
     return;
   TStatusBarParameters& bar = m_settings->StatusBar();
   bar.SetVisible(!bar.Visible());
   ApplyPanelVisibility();
-  AfterLayoutChange();
+  m_layout->AfterLayoutChange();
 }
 
 } // namespace orv

@@ -1,6 +1,7 @@
 // Navigation and refresh: moving between years and months, recomputing and
 // refilling the views, switching the view mode.
 
+#include "mainwin/mainlayout.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/splitterbar.h"
 
@@ -35,7 +36,7 @@ void TfmMain::UpdateContainerSettings()
 
 int TfmMain::GoToYearMonth(int year, int month, TRefreshMode mode)
 {
-  if (DeferWhileBusy([this, year, month, mode] { GoToYearMonth(year, month, mode); }))
+  if (m_gate->DeferWhileBusy([this, year, month, mode] { GoToYearMonth(year, month, mode); }))
     return 0;
   return GoTo(year, month, mode).value_or(0);
 }
@@ -43,7 +44,7 @@ int TfmMain::GoToYearMonth(int year, int month, TRefreshMode mode)
 std::optional<int> TfmMain::GoTo(int year, int month, TRefreshMode mode)
 {
   // Nothing may change the period under a computation that is running.
-  if (m_computing || m_events->IsBusy())
+  if (m_gate->Busy())
     return std::nullopt;
   const int viewMode = m_settings->ViewMode();
   const TShownMonth shown{m_settings->Year(), m_settings->Month()};
@@ -153,12 +154,12 @@ void TfmMain::RecomputeViews(TRecompute request)
 
   if (!m_datesList && m_settings->EventList().Visible()) {
     m_datesList =
-        std::make_unique<TEventsGrid>(*m_dgrEventsList, *m_settings, *m_language, *m_events, m_pmMain,
+        std::make_unique<TEventsGrid>(*m_dgrEventsList, *m_settings, *m_language, *m_events, m_menu->Menu(),
                                       m_settings->EventList(), false, m_pnSplitEvents, m_dgrCalendarGrid);
   }
   if (m_datesList) {
     m_datesList->FillList(request.keepPosition, false);
-    ApplyDatesListLayout();
+    m_layout->ApplyDatesListLayout();
   }
 
   if (hidePanels) {
@@ -176,7 +177,7 @@ void TfmMain::RefreshAll(TRefresh request)
   // request.updateStatistics: the selection statistics arrive with the status bar's texts.
   if (m_refreshGuard)
     return;
-  if (DeferWhileBusy([request, this] { RefreshAll(request); }))
+  if (m_gate->DeferWhileBusy([request, this] { RefreshAll(request); }))
     return;
   m_refreshGuard = true;
   if (request.reloadSets)
@@ -193,37 +194,28 @@ void TfmMain::RefreshAll(TRefresh request)
 void TfmMain::CreateCalendarView()
 {
   TCalendarCallbacks callbacks;
-  callbacks.progress = [this](int value, bool lockUi) { OnEngineProgress(value, lockUi); };
+  callbacks.progress = [this](int value, bool lockUi) { m_gate->OnProgress(value, lockUi); };
   callbacks.rangeChanged = [](TDateTime, TDateTime, bool) {
     // The selection statistics of the status bar follow the range here.
   };
   callbacks.navigate = [this](int delta, bool repeat) { return OnViewNavigate(delta, repeat); };
   if (m_settings->ViewMode() == vmMonthly)
     m_calendar = std::make_unique<TCalendarGridMonthly>(*m_dgrCalendarGrid, *m_settings, *m_language,
-                                                        *m_events, m_pmMain, std::move(callbacks));
+                                                        *m_events, m_menu->Menu(), std::move(callbacks));
   else
     m_calendar = std::make_unique<TCalendarGridYearly>(*m_dgrCalendarGrid, *m_settings, *m_language,
-                                                       *m_events, m_pmMain, std::move(callbacks));
-  SyncViewModeControls();
+                                                       *m_events, m_menu->Menu(), std::move(callbacks));
+  m_menu->SyncViewMode(m_settings->ViewMode() == vmMonthly);
   m_yearPanel->LayoutButtons(m_settings->ViewMode() == vmMonthly);
-}
-
-void TfmMain::SyncViewModeControls()
-{
-  m_viewSwitchGuard = true;
-  const bool monthly = m_settings->ViewMode() == vmMonthly;
-  m_miViewModeYearly->setChecked(!monthly);
-  m_miViewModeMonthly->setChecked(monthly);
-  m_viewSwitchGuard = false;
 }
 
 void TfmMain::SwitchViewMode(int viewMode)
 {
-  if (m_viewSwitchGuard || DeferWhileBusy([this, viewMode] { SwitchViewMode(viewMode); }))
+  if (m_gate->DeferWhileBusy([this, viewMode] { SwitchViewMode(viewMode); }))
     return;
   if (viewMode == m_settings->ViewMode())
     return;
-  m_layoutEnabled = false;
+  m_layout->SetEnabled(false);
   m_dgrCalendarGrid->ReleasePointer();
   // The old mode keeps its window: place, scroll position, cell sizes and panels
   // are all per mode in the settings, so storing the place is all there is to do.
@@ -254,8 +246,8 @@ void TfmMain::SwitchViewMode(int viewMode)
   m_yearPanel->Retranslate(*m_language, m_settings->ViewMode() == vmMonthly);
 
   RecomputeViews({.mode = TRefreshMode::RecomputeAll, .hidePanels = true});
-  m_layoutEnabled = true;
-  AfterLayoutChange();
+  m_layout->SetEnabled(true);
+  m_layout->AfterLayoutChange();
   m_dgrCalendarGrid->SetLeftCol(place.leftCol);
   m_dgrCalendarGrid->SetTopRow(place.topRow);
   m_dgrCalendarGrid->setFocus();

@@ -4,6 +4,7 @@
 // outside a run, and a run must not carry anything into the next one.
 
 #include "engine/dates.h"
+#include "support/alldates.h"
 #include "support/testfiles.h"
 
 #include <gtest/gtest.h>
@@ -12,17 +13,6 @@
 
 namespace orv {
 namespace {
-
-std::unique_ptr<TDates> AllSelected(const QString& folder, int year)
-{
-  TEngineSettings settings;
-  settings.displayedYear = year;
-  settings.today = EncodeDate(year, 6, 15);
-  auto dates = std::make_unique<TDates>(
-      settings, TCatalogueSource{folder, [](TSetType, const QString&) { return true; }});
-  dates->Rescan(true, false);
-  return dates;
-}
 
 QString Line(TDateTime date, const TEventRecord& r)
 {
@@ -65,7 +55,7 @@ TEST(EvaluationRun, ARunGivesTheOccurrencesOfSingleCallsInTheSameOrder)
   };
   for (const TFolderCase& c : cases) {
     SCOPED_TRACE(c.name);
-    auto dates = AllSelected(c.folder, c.year);
+    auto dates = test::AllSetsSelected(c.folder, c.year);
     // Into the years before and after (their plans made in turn), today included.
     const TDateTime first = EncodeDate(c.year - 1, 11, 1), last = EncodeDate(c.year + 1, 2, 28);
     const QStringList single = Lines(*dates, first, last, false);
@@ -78,7 +68,7 @@ TEST(EvaluationRun, ARunGivesTheOccurrencesOfSingleCallsInTheSameOrder)
 
 TEST(EvaluationRun, KindsSwitchedOffAndWeekendMovesAreHonoured)
 {
-  auto dates = AllSelected(QStringLiteral(ORVANTA_TEST_DATA "/engine/eval"), 2016);
+  auto dates = test::AllSetsSelected(QStringLiteral(ORVANTA_TEST_DATA "/engine/eval"), 2016);
   TEngineSettings& s = dates->Settings();
   s.list.reset(ekPublicHoliday);
   s.format.reset(ekPublicHoliday);
@@ -94,7 +84,7 @@ TEST(EvaluationRun, WhatChangesBetweenRunsIsSeenByTheNext)
   test::TTempFolder folder;
   folder.Write("a.cdt", "[DatesInfo]\r\nName=A\r\nCountry=A\r\n[National]\r\n01.05=Labour Day\r\n");
   folder.Write("b.cdt", "[DatesInfo]\r\nName=B\r\nCountry=B\r\n[National]\r\n02.05=B Day\r\n");
-  auto dates = AllSelected(folder.Folder(), 2025);
+  auto dates = test::AllSetsSelected(folder.Folder(), 2025);
   const TDateTime first = EncodeDate(2025, 5, 1), last = EncodeDate(2025, 5, 2);
   ASSERT_EQ(Lines(*dates, first, last, true).size(), 2);
 
