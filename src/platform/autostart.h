@@ -1,7 +1,6 @@
 #pragma once
 
-// The system's start-up entry. On Windows it was a value in the
-// user's "Run" key; here it is an XDG autostart file,
+// The system's start-up entry: an XDG autostart file,
 // $XDG_CONFIG_HOME/autostart/orvanta.desktop, whose Exec line starts the program
 // with "/autostart". Qt Core only.
 

@@ -57,8 +57,8 @@ TSettings::~TSettings()
 
 void TSettings::Construct(const QString& exePath, const QString& settingsFile)
 {
-  // 1. Machine facts the defaults depend on. (The debug privilege, the Windows
-  //    version and the registry of the original have no counterpart here.)
+  // 1. Machine facts the defaults depend on: the work area and the popup's
+  //    frame height.
   m_workArea = m_env.workArea.value_or(kFallbackWorkArea);
   m_popupNonClientHeight = m_env.popupNonClientHeight;
   m_designFont = m_env.designFont;

@@ -75,7 +75,8 @@ struct TSettingsEnvironment {
   bool syncAutostartEntry = true;
   /// Save at destruction (Save(true)).
   bool saveAtExit = true;
-  /// Make the program folder the current directory, as the original did.
+  /// Make the program folder the current directory, so relative paths in the
+  /// settings (a scheme file, an editor) resolve beside the program.
   bool changeCurrentDirectory = true;
   /// Copy "default.sch" to a missing "current.sch" at construction; without the
   /// copy the default scheme is read in its place.

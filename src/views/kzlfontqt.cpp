@@ -65,13 +65,13 @@ QFont ToQFont(const TKzlFont& look)
   return font;
 }
 
-QFont ToQFont(const TFontSpec& spec)
+QFont ToQFont(const TFontSpec& programFont)
 {
   // The same face, size and style rules as a scheme element's font.
   TKzlFont look;
-  look.name = spec.name;
-  look.size = spec.size;
-  look.style = spec.style;
+  look.name = programFont.name;
+  look.size = programFont.size;
+  look.style = programFont.style;
   return ToQFont(look);
 }
 

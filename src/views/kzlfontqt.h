@@ -17,7 +17,7 @@ namespace orv {
 
 /// The program font of the settings ("Font.*"): face, size in points (at least 1)
 /// and style.
-[[nodiscard]] QFont ToQFont(const TFontSpec& spec);
+[[nodiscard]] QFont ToQFont(const TFontSpec& programFont);
 /// A font as the settings keep it; the colour is black.
 [[nodiscard]] TFontSpec FontSpecOf(const QFont& font);
 
