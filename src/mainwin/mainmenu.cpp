@@ -35,10 +35,11 @@ TMainMenu::TMainMenu(QWidget* owner, TMainMenuHandlers handlers)
     viewModes->addAction(action);
   }
   m_menu->addSeparator();
-  m_miYearPanelVisible = add("miYearPanelVisible", [this] { m_handlers.toggleYearPanel(); });
-  m_miEventsListVisible = add("miEventsListVisible", [this] { m_handlers.toggleDatesList(); });
-  m_miSettingsPanelVisible = add("miSettingsPanelVisible", [this] { m_handlers.toggleSettingsPanel(); });
-  m_miStatusBarVisible = add("miStatusBarVisible", [this] { m_handlers.toggleStatusBar(); });
+  const auto toggle = [this](TMainPanel panel) { return [this, panel] { m_handlers.togglePanel(panel); }; };
+  m_miYearPanelVisible = add("miYearPanelVisible", toggle(TMainPanel::YearPanel));
+  m_miEventsListVisible = add("miEventsListVisible", toggle(TMainPanel::DatesList));
+  m_miSettingsPanelVisible = add("miSettingsPanelVisible", toggle(TMainPanel::SettingsPanel));
+  m_miStatusBarVisible = add("miStatusBarVisible", toggle(TMainPanel::StatusBar));
   for (QAction* action :
        {m_miYearPanelVisible, m_miEventsListVisible, m_miSettingsPanelVisible, m_miStatusBarVisible})
     action->setCheckable(true);

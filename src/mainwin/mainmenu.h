@@ -14,14 +14,14 @@ namespace orv {
 
 class TLanguage;
 
+/// The main window's panels that the user shows and hides.
+enum class TMainPanel { YearPanel, DatesList, SettingsPanel, StatusBar };
+
 /// What the menu's items do; each is called on the user's choice only.
 struct TMainMenuHandlers {
   std::function<void()> goToYear;
   std::function<void(int viewMode)> switchViewMode;
-  std::function<void()> toggleYearPanel;
-  std::function<void()> toggleDatesList;
-  std::function<void()> toggleSettingsPanel;
-  std::function<void()> toggleStatusBar;
+  std::function<void(TMainPanel panel)> togglePanel;
 };
 
 /// Which panels are shown, for the menu's check marks.

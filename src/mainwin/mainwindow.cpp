@@ -5,40 +5,26 @@
 #include "engine/eventscontainer.h"
 #include "list/eventsgrid.h"
 #include "mainwin/computegate.h"
-#include "mainwin/finddialog.h"
-#include "mainwin/gotoyeardialog.h"
-#include "mainwin/inputbox.h"
 #include "mainwin/messagedialog.h"
-#include "mainwin/progresswindow.h"
-#include "mainwin/selecttodialog.h"
 #include "mainwin/settingspanel.h"
 #include "mainwin/windowplace.h"
 #include "mainwin/yearpanel.h"
 #include "orvanta_version.h"
 #include "platform/daywatcher.h"
 #include "platform/gui/drawgrid.h"
-#include "platform/gui/screens.h"
-#include "platform/localeid.h"
 #include "settings/containersettingsfrom.h"
 #include "settings/enginesettingsfrom.h"
-#include "settings/firstrunsets.h"
 #include "settings/language.h"
-#include "settings/languagelist.h"
 #include "settings/messagetext.h"
-#include "settings/texttable.h"
 #include "views/calendargrid.h"
 #include "views/kzlfontqt.h"
 #include "views/model/navigation.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
-#include <QFontDatabase>
 
-#include <QLabel>
-#include <QListWidget>
-#include <QLocale>
 #include <QThread>
 #include <QTimer>
 
@@ -54,17 +40,30 @@ TfmMain::TfmMain(TMainEnvironment environment, QWidget* parent)
   // The form: every control, then the caption.
   CreateControls();
   setWindowTitle(QStringLiteral(ORVANTA_DISPLAY_NAME " " ORVANTA_VERSION));
-  CreateDialogs();
+  m_dialogs = std::make_unique<TMainDialogs>(this);
   m_gate = std::make_unique<TComputeGate>(
       TComputeGateParts{.window = this,
-                        .progress = m_fmProgress,
+                        .progress = m_dialogs->progress,
                         .panels = {m_pnLoadingEvents, m_yearPanel, m_settingsPanel},
                         .calendar = [this] { return m_calendar.get(); },
                         .engineBusy = [this] { return m_events && m_events->IsBusy(); },
                         .mayShow = [this] { return !m_hiddenToTray && isVisible(); },
                         .mayRefocus = [this] { return m_shown && !m_hiddenToTray; }});
+  m_navigator = std::make_unique<TMainNavigator>(
+      TNavigatorParts{.owner = this,
+                      .gate = m_gate.get(),
+                      .goToYear = m_dialogs->goToYear,
+                      .yearPanel = m_yearPanel,
+                      .settings = [this]() -> TSettings& { return *m_settings; },
+                      .events = [this]() -> TEventsContainer& { return *m_events; },
+                      .dates = [this]() -> TDates& { return *m_dates; },
+                      .calendar = [this] { return m_calendar.get(); },
+                      .recompute = [this](TRecompute request) { RecomputeViews(request); }});
 
-  CreateSettings();
+  // The settings speak before the language is loaded (reading the file); later
+  // (the autostart entry, the save) in the user's language.
+  m_settings = CreateMainSettings(
+      m_env, [this](const TSettingsMessage& m) { Message(MessageText(m_language.get(), m)); });
   // A start by the session's autostart entry is remembered. With "hide at
   // autostart" on, such a start is to stay in the notification area; as long as
   // the program shows no icon there, the window would be unreachable hidden, so it
@@ -74,7 +73,9 @@ TfmMain::TfmMain(TMainEnvironment environment, QWidget* parent)
   setFont(ToQFont(m_settings->Program().font));
   m_yearPanel->SetCaption(m_settings->Year());
   m_settingsPanel->SelectPage(m_settings->SettingsPanel().page);
-  CreateLanguage();
+  m_language = std::make_unique<TLanguage>();
+  m_language->SetErrorHandler([this](const QString& message) { Message(message); });
+  LoadStartupLanguage(*m_settings, *m_language);
   Retranslate(); // before the views exist, so they are filled once, in this language
   CreateEngine();
   if (m_settings->NoWritePermission())
@@ -113,64 +114,6 @@ void TfmMain::Message(const QString& text)
 }
 
 // --- Construction steps ------------------------------------------------------------------
-
-void TfmMain::CreateDialogs()
-{
-  m_fmFind = new TfmFind(this);
-  m_fmGoToYear = new TfmGoToYear(this);
-  m_fmSelectTo = new TfmSelectTo(this);
-  m_fmMessage = new TfmMessage(this);
-  m_fmInputBox = new TfmInputBox(this);
-  m_fmProgress = new TfmProgress(this);
-  // Dialogs are windows of their own: they take the program font from this window
-  // only when asked to.
-  for (QWidget* dialog : std::initializer_list<QWidget*>{m_fmFind, m_fmGoToYear, m_fmSelectTo, m_fmMessage,
-                                                         m_fmInputBox, m_fmProgress})
-    dialog->setAttribute(Qt::WA_WindowPropagation);
-}
-
-void TfmMain::CreateSettings()
-{
-  TSettingsEnvironment env;
-  if (m_env.settings) {
-    env = *m_env.settings;
-  } else {
-    env.workArea = WorkArea();
-  }
-  if (!env.messages) {
-    env.messages = [this](const TSettingsMessage& m) {
-      // The settings speak before the language is loaded (reading the file); later
-      // (the autostart entry, the save) in the user's language.
-      Message(MessageText(m_language.get(), m));
-    };
-  }
-  // The program font defaults to the desktop's general font: a font named in the
-  // settings file wins.
-  env.designFont = FontSpecOf(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
-  if (m_env.clock && !env.today) {
-    const QDate today = m_env.clock();
-    env.today = EncodeDate(today.year(), today.month(), today.day());
-  }
-  const QString exePath = m_env.exePath.isEmpty() ? QCoreApplication::applicationFilePath() : m_env.exePath;
-  m_settings = std::make_unique<TSettings>(exePath, std::move(env));
-}
-
-void TfmMain::CreateLanguage()
-{
-  m_language = std::make_unique<TLanguage>();
-  m_language->SetErrorHandler([this](const QString& message) { Message(message); });
-  TProgram& program = m_settings->Program();
-  const std::optional<TLanguageInfo> chosen =
-      ChooseStartupLanguage(m_settings->Languages(), m_settings->State().firstRun, SystemLanguageId(),
-                            m_settings->Files().languageFileName);
-  if (!m_language->LoadLanguage(chosen)) {
-    // An unreadable file falls back to the built-in English, which is then saved.
-    program.language.clear();
-  } else if (chosen) {
-    program.language = QFileInfo(chosen->path).fileName();
-  }
-  m_settings->UpdateLanguageFileName();
-}
 
 void TfmMain::CreateEngine()
 {
@@ -217,46 +160,7 @@ void TfmMain::CreateEngine()
   });
   m_dates->Rescan(true, true);
   if (m_settings->State().firstRun)
-    SelectFirstRunSets();
-}
-
-void TfmMain::SelectFirstRunSets()
-{
-  QString english = QStringLiteral("English");
-  QString native = QStringLiteral("English");
-  if (const auto& language = m_language->Language()) {
-    english = language->englishName;
-    native = language->nativeName;
-  }
-  const QString country = SystemCountryName();
-  // Without a country the sets of no country are taken, and those are mostly
-  // additional sets (seasons, observances).
-  std::vector<TSetType> types{TSetType::Common};
-  // The user is told only when a country's set was passed over for it.
-  const auto& common = m_dates->Catalogue(TSetType::Common);
-  const bool anyCountrySet = std::any_of(common.begin(), common.end(), [](const auto& entry) {
-    return !entry.second.country.trimmed().isEmpty();
-  });
-  if (country.isEmpty())
-    types.push_back(TSetType::Extended);
-  if (country.isEmpty() && anyCountrySet) {
-    m_settings->AddNotice(TSettingsMessage{QStringLiteral("Messages"),
-                                           QString::number(kNoCountryMessage),
-                                           DefaultText(u"Messages", QString::number(kNoCountryMessage)),
-                                           {}});
-  }
-  for (const TSetType type : types) {
-    TUnicodeStringDateSetInfoMap& catalogue = m_dates->Catalogue(type);
-    QStringList& selection = m_settings->SelectedSets(type);
-    for (const QString& name : FirstRunCommonSets(catalogue, english, native, country)) {
-      TDateSetInfo& set = catalogue.at(name);
-      if (!m_dates->SelectSet(type, set, true))
-        continue;
-      const QString fileName = QFileInfo(set.path).fileName();
-      if (!selection.contains(fileName, Qt::CaseInsensitive))
-        selection.append(fileName);
-    }
-  }
+    SelectFirstRunSets(*m_dates, *m_settings, *m_language);
 }
 
 // --- Showing and closing -------------------------------------------------------------------
@@ -275,19 +179,10 @@ void TfmMain::showEvent(QShowEvent* event)
   TState& state = m_settings->State();
   if (state.firstRun) {
     FitCalendarCells();
-    const QStringList& selected = m_settings->SelectedSets(TSetType::Common);
-    if (!selected.isEmpty()) {
-      QStringList names;
-      for (const auto& [name, set] : m_dates->Catalogue(TSetType::Common))
-        if (set.selected)
-          names.append(name);
-      const auto& language = m_language->Language();
-      const QString languageName = language ? LanguageDisplayName(language->englishName, language->nativeName)
-                                            : QStringLiteral("English");
-      const QString text = MessageText(*m_language, 19, languageName, names.join(u'\n'));
-      // After the window is on the screen, so that the message has its owner.
-      QTimer::singleShot(0, this, [this, text] { Message(text); });
-    }
+    const QString greeting = FirstRunGreeting(*m_settings, *m_dates, *m_language);
+    // After the window is on the screen, so that the message has its owner.
+    if (!greeting.isEmpty())
+      QTimer::singleShot(0, this, [this, greeting] { Message(greeting); });
   }
   // The settings' notices (the user's dates folder missing, a first run without a
   // country), each once, after the window is on the screen.
@@ -319,7 +214,7 @@ void TfmMain::PrepareForQuit()
     if (m_calendar)
       m_calendar->CancelHint();
   }
-  m_scrollTimer->stop();
+  m_navigator->StopScrolling();
   if (!m_hiddenToTray)
     StoreWindowPlace(*this, *m_dgrCalendarGrid, m_settings->State().MainWindow());
 }
@@ -371,7 +266,7 @@ void TfmMain::OnNewDay(QDate date)
   m_dates->SetToday(today);
   // Everything is computed again: the marking of today moves, and the lists that
   // are limited around today follow.
-  GoToYearMonth(date.year(), date.month(), TRefreshMode::RecomputeAll);
+  m_navigator->GoToYearMonth(date.year(), date.month(), TRefreshMode::RecomputeAll);
 }
 
 } // namespace orv

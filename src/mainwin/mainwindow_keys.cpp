@@ -38,7 +38,7 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
     break;
   case QEvent::MouseButtonDblClick:
     if (watched == m_yearPanel->Caption()) {
-      GoToYearMonth(0, 1, TRefreshMode::CurrentWay);
+      m_navigator->GoToYearMonth(0, 1, TRefreshMode::CurrentWay);
       return true;
     }
     break;
@@ -76,25 +76,25 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
     const bool calendarFocused = widget == m_dgrCalendarGrid;
     if (!shift) {
       if ((key->key() == Qt::Key_PageUp && calendarFocused) || (key->key() == Qt::Key_Minus && keypad)) {
-        NavigateByTag(monthly && !ctrl ? ytMonthPrev : ytYearPrev);
+        m_navigator->NavigateByTag(monthly && !ctrl ? ytMonthPrev : ytYearPrev);
         break;
       }
       if ((key->key() == Qt::Key_PageDown && calendarFocused) || (key->key() == Qt::Key_Plus && keypad)) {
-        NavigateByTag(monthly && !ctrl ? ytMonthNext : ytYearNext);
+        m_navigator->NavigateByTag(monthly && !ctrl ? ytMonthNext : ytYearNext);
         break;
       }
       if (key->key() == Qt::Key_Asterisk && keypad) {
-        GoToCurrent();
+        m_navigator->GoToCurrent();
         break;
       }
     }
     switch (key->key()) {
     case Qt::Key_T:
-      GoToYearMonth(0, 1, TRefreshMode::CurrentWay);
+      m_navigator->GoToYearMonth(0, 1, TRefreshMode::CurrentWay);
       return true;
     case Qt::Key_Home:
       if (!shift)
-        GoToCurrent();
+        m_navigator->GoToCurrent();
       break;
     case Qt::Key_1:
       SwitchViewMode(vmYearly);
@@ -107,13 +107,13 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
         SwitchViewMode(monthly ? vmYearly : vmMonthly);
       break;
     case Qt::Key_Y:
-      ToggleYearPanel();
+      TogglePanel(TMainPanel::YearPanel);
       break;
     case Qt::Key_D:
-      ToggleDatesList();
+      TogglePanel(TMainPanel::DatesList);
       break;
     case Qt::Key_S:
-      ToggleSettingsPanel();
+      TogglePanel(TMainPanel::SettingsPanel);
       break;
     case Qt::Key_A:
       if (!(ctrl && calendarFocused))

@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -59,8 +60,9 @@ void TfmMain::CreateControls()
 
   m_yearPanel = new TYearPanelWidget(m_pnMain);
   m_yearPanel->Splitter()->SetBand([this] { return m_yearPanel->SplitterBand(*m_dgrCalendarGrid); });
-  connect(m_yearPanel, &TYearPanelWidget::stepRequested, this, &TfmMain::NavigateByTag);
-  connect(m_yearPanel, &TYearPanelWidget::todayRequested, this, &TfmMain::GoToCurrent);
+  connect(m_yearPanel, &TYearPanelWidget::stepRequested, this,
+          [this](int tag) { m_navigator->NavigateByTag(tag); });
+  connect(m_yearPanel, &TYearPanelWidget::todayRequested, this, [this] { m_navigator->GoToCurrent(); });
   connect(m_yearPanel, &TYearPanelWidget::splitterMoved, this, [this](int dy) {
     TYearPanelParameters& panel = m_settings->YearPanel();
     panel.SetHeight(std::clamp(panel.Height() + dy, 0, TYearPanelWidget::kMaxHeight));
@@ -99,12 +101,10 @@ void TfmMain::CreateControls()
   setStatusBar(m_sbMain);
 
   m_menu = std::make_unique<TMainMenu>(
-      this, TMainMenuHandlers{.goToYear = [this] { GoToYearMonth(0, 1, TRefreshMode::CurrentWay); },
-                              .switchViewMode = [this](int viewMode) { SwitchViewMode(viewMode); },
-                              .toggleYearPanel = [this] { ToggleYearPanel(); },
-                              .toggleDatesList = [this] { ToggleDatesList(); },
-                              .toggleSettingsPanel = [this] { ToggleSettingsPanel(); },
-                              .toggleStatusBar = [this] { ToggleStatusBar(); }});
+      this,
+      TMainMenuHandlers{.goToYear = [this] { m_navigator->GoToYearMonth(0, 1, TRefreshMode::CurrentWay); },
+                        .switchViewMode = [this](int viewMode) { SwitchViewMode(viewMode); },
+                        .togglePanel = [this](TMainPanel panel) { TogglePanel(panel); }});
   for (QWidget* owner : {static_cast<QWidget*>(m_yearPanel), static_cast<QWidget*>(m_pnLoadingEvents),
                          static_cast<QWidget*>(m_sbMain)}) {
     owner->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -126,10 +126,6 @@ void TfmMain::CreateControls()
                        .datesList = [this] { return m_datesList.get(); },
                        .shown = [this] { return m_shown; }});
 
-  m_scrollTimer = new QTimer(this);
-  m_scrollTimer->setInterval(400);
-  connect(m_scrollTimer, &QTimer::timeout, this, &TfmMain::OnScrollRepeat);
-
   // The form sees every key before the focused control (the shortcuts work wherever
   // the focus is), the application's focus loss ends a splitter drag, and the
   // calendar's resizes and the year caption's double-clicks arrive here as well.
@@ -146,11 +142,7 @@ void TfmMain::Retranslate()
 
   m_menu->Retranslate(l);
 
-  m_fmFind->Retranslate(l);
-  m_fmGoToYear->Retranslate(l);
-  m_fmSelectTo->Retranslate(l);
-  m_fmMessage->Retranslate(l);
-  m_fmInputBox->Retranslate(l);
+  m_dialogs->Retranslate(l);
   if (m_calendar)
     m_calendar->Rebuild();
   if (m_datesList)
@@ -194,58 +186,42 @@ void TfmMain::resizeEvent(QResizeEvent* event)
 
 // --- Visibility toggles ------------------------------------------------------------------------
 
-void TfmMain::ToggleYearPanel()
+void TfmMain::TogglePanel(TMainPanel panel)
 {
-  if (m_gate->DeferWhileBusy([this] { ToggleYearPanel(); }))
+  if (m_gate->DeferWhileBusy([this, panel] { TogglePanel(panel); }))
     return;
-  TYearPanelParameters& panel = m_settings->YearPanel();
-  panel.SetVisible(!panel.Visible());
-  if (!panel.Visible() && m_yearPanel->isAncestorOf(QApplication::focusWidget()))
+  // Each panel is shown or hidden per view mode; the control that loses the focus
+  // with the panel hands it to the calendar.
+  const auto flag = [](auto& group) -> bool& { return group.visible.For(group.viewMode); };
+  const auto [visible, widget] = [&]() -> std::pair<bool*, QWidget*> {
+    switch (panel) {
+    case TMainPanel::YearPanel:
+      return {&flag(m_settings->YearPanel()), m_yearPanel};
+    case TMainPanel::DatesList:
+      return {&flag(m_settings->EventList()), m_pnLoadingEvents};
+    case TMainPanel::SettingsPanel:
+      return {&flag(m_settings->SettingsPanel()), m_settingsPanel};
+    case TMainPanel::StatusBar:
+      break;
+    }
+    return {&flag(m_settings->StatusBar()), m_sbMain};
+  }();
+  // The settings panel needs its width and some calendar beside it.
+  if (panel == TMainPanel::SettingsPanel && !*visible && width() < TSettingsPanel::kWidth + 100)
+    resize(TSettingsPanel::kWidth + 100, height());
+  *visible = !*visible;
+  // Closing the settings panel always returns to the calendar, as its own close
+  // button does.
+  if (!*visible && (panel == TMainPanel::SettingsPanel || widget->isAncestorOf(QApplication::focusWidget())))
     m_dgrCalendarGrid->setFocus();
   ApplyPanelVisibility();
-  m_layout->AfterLayoutChange();
-}
-
-void TfmMain::ToggleDatesList()
-{
-  if (m_gate->DeferWhileBusy([this] { ToggleDatesList(); }))
-    return;
-  TEventListParameters& list = m_settings->EventList();
-  list.SetVisible(!list.Visible());
-  if (!list.Visible() && m_pnLoadingEvents->isAncestorOf(QApplication::focusWidget()))
-    m_dgrCalendarGrid->setFocus();
-  ApplyPanelVisibility();
-  if (list.Visible()) {
-    UpdateContainerSettings();
+  if (panel == TMainPanel::DatesList && *visible) {
+    m_navigator->UpdateContainerSettings();
     if (m_datesList)
       m_datesList->FillList(true, false);
     else
       RecomputeViews({.mode = TRefreshMode::None});
   }
-  m_layout->AfterLayoutChange();
-}
-
-void TfmMain::ToggleSettingsPanel()
-{
-  if (m_gate->DeferWhileBusy([this] { ToggleSettingsPanel(); }))
-    return;
-  TSettingsPanelParameters& panel = m_settings->SettingsPanel();
-  if (!panel.Visible() && width() < TSettingsPanel::kWidth + 100)
-    resize(TSettingsPanel::kWidth + 100, height());
-  panel.SetVisible(!panel.Visible());
-  if (!panel.Visible())
-    m_dgrCalendarGrid->setFocus();
-  ApplyPanelVisibility();
-  m_layout->AfterLayoutChange();
-}
-
-void TfmMain::ToggleStatusBar()
-{
-  if (m_gate->DeferWhileBusy([this] { ToggleStatusBar(); }))
-    return;
-  TStatusBarParameters& bar = m_settings->StatusBar();
-  bar.SetVisible(!bar.Visible());
-  ApplyPanelVisibility();
   m_layout->AfterLayoutChange();
 }
 

@@ -58,7 +58,7 @@ TEST_F(MainWindowTest, SettingsWrittenOnExitLoadBackToTheSameState)
 {
   TfmMain& window = OpenShown();
   window.setGeometry(120, 90, 1100, 760);
-  window.ToggleStatusBar();
+  window.TogglePanel(TMainPanel::StatusBar);
   const TSettings& s = window.Settings();
   window.close();
   const TProgram program = s.Program();
@@ -107,8 +107,8 @@ TEST_P(NavigationButtons, MoveOrRefuse)
   TfmMain& window = OpenShown();
   window.SwitchViewMode(c.viewMode);
   if (!window.Settings().YearPanel().Visible()) // hidden in the monthly view by default
-    window.ToggleYearPanel();
-  window.GoToYearMonth(c.year, c.month, TRefreshMode::RecomputeAll);
+    window.TogglePanel(TMainPanel::YearPanel);
+  window.Navigator().GoToYearMonth(c.year, c.month, TRefreshMode::RecomputeAll);
   ASSERT_EQ(Shown(), std::make_pair(c.year, c.month));
   QToolButton* button = Button(c.button);
   ASSERT_NE(button, nullptr);
@@ -117,7 +117,7 @@ TEST_P(NavigationButtons, MoveOrRefuse)
   EXPECT_EQ(Shown(), std::make_pair(c.expectedYear, c.expectedMonth));
   EXPECT_EQ(window.CalendarView()->Year(), c.expectedYear);
   EXPECT_EQ(Control<QLabel>(window, "pnYear")->text(), QString::number(c.expectedYear));
-  EXPECT_FALSE(window.GoToYearDialog().isVisible());
+  EXPECT_FALSE(window.Dialogs().goToYear->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,7 +142,7 @@ TEST_F(MainWindowTest, MonthButtonsOnlyInTheMonthlyViewAndNarrower)
   EXPECT_EQ(Button("bbtYearMonthCurrent")->toolTip(), "Current year");
   window.SwitchViewMode(vmMonthly);
   ASSERT_FALSE(window.Settings().YearPanel().Visible()); // the monthly view's default
-  window.ToggleYearPanel();
+  window.TogglePanel(TMainPanel::YearPanel);
   EXPECT_TRUE(Button("bbtMonthPrev")->isVisible());
   EXPECT_EQ(Button("bbtYearNext")->width(), 28);
   EXPECT_EQ(Button("bbtYearMonthCurrent")->toolTip(), "Current month");
@@ -152,8 +152,8 @@ TEST_F(MainWindowTest, MonthButtonsOnlyInTheMonthlyViewAndNarrower)
 TEST_F(MainWindowTest, YearForwardFrom9999OpensGoToYearAndCancelChangesNothing)
 {
   TfmMain& window = OpenShown();
-  window.GoToYearMonth(9999, 3, TRefreshMode::RecomputeAll);
-  TfmGoToYear& dialog = window.GoToYearDialog();
+  window.Navigator().GoToYearMonth(9999, 3, TRefreshMode::RecomputeAll);
+  TfmGoToYear& dialog = *window.Dialogs().goToYear;
   QString preset;
   WhenShown(dialog, [&] {
     preset = Control<QLineEdit>(dialog, "edTargetYear")->text();
@@ -166,15 +166,15 @@ TEST_F(MainWindowTest, YearForwardFrom9999OpensGoToYearAndCancelChangesNothing)
 
   // Asked for directly, the answer of a cancelled Go to year is 0.
   WhenShown(dialog, [&] { dialog.reject(); });
-  EXPECT_EQ(window.GoToYearMonth(0, 1, TRefreshMode::CurrentWay), 0);
+  EXPECT_EQ(window.Navigator().GoToYearMonth(0, 1, TRefreshMode::CurrentWay), 0);
   EXPECT_EQ(Shown(), std::make_pair(9999, 3));
 }
 
 TEST_F(MainWindowTest, YearBackFromYearOneGoesWhereGoToYearSays)
 {
   TfmMain& window = OpenShown();
-  window.GoToYearMonth(1, 1, TRefreshMode::RecomputeAll);
-  TfmGoToYear& dialog = window.GoToYearDialog();
+  window.Navigator().GoToYearMonth(1, 1, TRefreshMode::RecomputeAll);
+  TfmGoToYear& dialog = *window.Dialogs().goToYear;
   WhenShown(dialog, [&] {
     auto* edit = Control<QLineEdit>(dialog, "edTargetYear");
     edit->selectAll();
@@ -191,7 +191,7 @@ TEST_F(MainWindowTest, EachViewModeRestoresItsOwnWindowPanelsAndCells)
   TfmMain& window = OpenShown();
   TSettings& s = window.Settings();
   window.setGeometry(100, 80, 1200, 800);
-  window.ToggleDatesList(); // hidden in the yearly view only
+  window.TogglePanel(TMainPanel::DatesList); // hidden in the yearly view only
   ASSERT_FALSE(s.EventList().visible.yearly);
   s.CalendarGrid().cellsSizeAutoFit = false;
   s.CalendarGrid().colWidth.yearly = 27;
@@ -202,7 +202,7 @@ TEST_F(MainWindowTest, EachViewModeRestoresItsOwnWindowPanelsAndCells)
   window.setGeometry(300, 200, 900, 600);
   s.CalendarGrid().colWidth.monthly = 61;
   const bool monthlyYearPanel = s.YearPanel().visible.monthly;
-  window.ToggleYearPanel();
+  window.TogglePanel(TMainPanel::YearPanel);
 
   window.SwitchViewMode(vmYearly);
   EXPECT_EQ(window.geometry(), QRect(100, 80, 1200, 800));
@@ -273,7 +273,7 @@ TEST_F(MainWindowTest, TogglesFollowTheMenuAndGiveTheCalendarTheRoom)
 
   auto* settingsPanel = Control<QWidget>(window, "pnSettings");
   const bool panelShown = settingsPanel->isVisible();
-  window.ToggleSettingsPanel();
+  window.TogglePanel(TMainPanel::SettingsPanel);
   EXPECT_NE(settingsPanel->isVisible(), panelShown);
   EXPECT_EQ(window.findChild<QAction*>("miSettingsPanelVisible")->isChecked(), !panelShown);
 }
@@ -399,7 +399,7 @@ TEST_F(MainWindowTest, SelectionDraggedYearsAwayComputesTheNewYearWithItsOwnMova
   ASSERT_TRUE(window.Settings().StatusBar().Visible());
   // Two years on in one step, as a long drag past the edge asks: 2024..2026 is
   // computed at once, and 2026 needs its own instance of the movable rule.
-  window.GoToYearMonth(2026, 1, TRefreshMode::Add);
+  window.Navigator().GoToYearMonth(2026, 1, TRefreshMode::Add);
   ASSERT_EQ(Shown().first, 2026);
   const auto* mayDay = window.Events().EventsOf(EncodeDate(2026, 5, 1)); // a Friday: not moved
   ASSERT_NE(mayDay, nullptr);
@@ -437,8 +437,8 @@ TEST_F(MainWindowTest, LongComputationShowsProgressAndUnlocksAfterwards)
   bool lockedDuring = false;
   auto* probe = new QTimer(&window);
   QObject::connect(probe, &QTimer::timeout, [&] {
-    if (window.Computing()) {
-      sawProgress = sawProgress || window.ProgressWindow().isVisible();
+    if (window.Gate().Computing()) {
+      sawProgress = sawProgress || window.Dialogs().progress->isVisible();
       lockedDuring = lockedDuring || !Control<QWidget>(window, "pnYearParent")->isEnabled();
     }
   });
@@ -447,13 +447,14 @@ TEST_F(MainWindowTest, LongComputationShowsProgressAndUnlocksAfterwards)
   probe->stop();
   EXPECT_TRUE(sawProgress);
   EXPECT_TRUE(lockedDuring);
-  EXPECT_FALSE(window.Computing());
-  EXPECT_FALSE(window.ProgressWindow().isVisible());
+  EXPECT_FALSE(window.Gate().Computing());
+  EXPECT_FALSE(window.Dialogs().progress->isVisible());
   EXPECT_TRUE(Control<QWidget>(window, "pnYearParent")->isEnabled());
   EXPECT_TRUE(Control<QWidget>(window, "pnLoadingEvents")->isEnabled());
-  EXPECT_TRUE(
-      QRegularExpression(QStringLiteral("^\\d\\d,\\d\\d\\d$")).match(window.LastComputeTime()).hasMatch())
-      << window.LastComputeTime().toStdString();
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d,\\d\\d\\d$"))
+                  .match(window.Gate().LastComputeTime())
+                  .hasMatch())
+      << window.Gate().LastComputeTime().toStdString();
 }
 
 TEST_F(MainWindowTest, SizeLimitsFollowTheShownPanels)
@@ -462,12 +463,12 @@ TEST_F(MainWindowTest, SizeLimitsFollowTheShownPanels)
   const TSettings& s = window.Settings();
   const int listPart = s.EventList().rowHeight + s.EventList().gridWidth + TSplitterBar::kHeight;
   const int withList = window.minimumHeight();
-  window.ToggleDatesList();
+  window.TogglePanel(TMainPanel::DatesList);
   EXPECT_EQ(withList - window.minimumHeight(), listPart);
   const int withPanel = window.minimumWidth();
   if (s.SettingsPanel().Visible()) {
     EXPECT_EQ(withPanel, 282 + 100);
-    window.ToggleSettingsPanel();
+    window.TogglePanel(TMainPanel::SettingsPanel);
     EXPECT_LT(window.minimumWidth(), withPanel);
   }
 }

@@ -80,7 +80,7 @@ TEST_P(ProgramFontTest, EveryWindowUsesIt)
   const int points = GetParam().points > 0 ? GetParam().points : general.pointSize();
   EXPECT_EQ(window.Settings().Program().font.name, family);
   for (const QWidget* w :
-       {static_cast<const QWidget*>(&window), static_cast<const QWidget*>(&window.GoToYearDialog()),
+       {static_cast<const QWidget*>(&window), static_cast<const QWidget*>(window.Dialogs().goToYear),
         static_cast<const QWidget*>(window.findChild<TfmMessage*>())}) {
     ASSERT_NE(w, nullptr);
     SCOPED_TRACE(w->objectName().toStdString());
@@ -103,7 +103,7 @@ void DuringAComputation(TfmMain& window, const std::function<void()>& during)
   bool done = false;
   QTimer probe;
   QObject::connect(&probe, &QTimer::timeout, [&] {
-    if (window.Computing() && !done) {
+    if (window.Gate().Computing() && !done) {
       done = true;
       during();
     }
@@ -119,9 +119,9 @@ TEST_F(MainWindowTest, CommandsGivenDuringAComputationRunWhenItEnds)
   TfmMain& window = OpenShown();
   ASSERT_TRUE(window.Settings().EventList().Visible());
   DuringAComputation(window, [&] {
-    window.ToggleDatesList();
+    window.TogglePanel(TMainPanel::DatesList);
     Button("bbtYearNext")->click(); // the panel is locked; the call itself must wait
-    window.NavigateByTag(ytYearNext);
+    window.Navigator().NavigateByTag(ytYearNext);
   });
   EXPECT_TRUE(window.Settings().EventList().Visible()) << "not while the results are being written";
   for (int i = 0; i < 500 && Shown().first != 2025; ++i)

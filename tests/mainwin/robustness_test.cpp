@@ -36,7 +36,7 @@ TEST_F(MainWindowTest, AHandlerThatThrowsIsReportedTheSettingsAreSavedAndTheProg
   ASSERT_NE(app, nullptr) << "GUI tests run the program's own application class";
   TfmMain& window = OpenShown();
   app->SetFailureHandler([&window](const QString& what) { window.ReportFailure(what); });
-  window.ToggleStatusBar(); // a change the user made before the fault
+  window.TogglePanel(TMainPanel::StatusBar); // a change the user made before the fault
   ASSERT_TRUE(IniBytes().isEmpty()) << "nothing is saved before the exit";
 
   TThrowingFilter filter;
@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, AStartByTheAutostartEntryIsANormalStartWhileThereIsNoTray
   bool sawProgress = false;
   QTimer probe;
   QObject::connect(&probe, &QTimer::timeout,
-                   [&] { sawProgress = sawProgress || window.ProgressWindow().isVisible(); });
+                   [&] { sawProgress = sawProgress || window.Dialogs().progress->isVisible(); });
   probe.start(0);
   window.RefreshAll();
   probe.stop();

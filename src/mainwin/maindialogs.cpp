@@ -1,0 +1,38 @@
+#include "mainwin/maindialogs.h"
+
+#include "mainwin/finddialog.h"
+#include "mainwin/gotoyeardialog.h"
+#include "mainwin/inputbox.h"
+#include "mainwin/messagedialog.h"
+#include "mainwin/progresswindow.h"
+#include "mainwin/selecttodialog.h"
+
+#include <initializer_list>
+
+namespace orv {
+
+TMainDialogs::TMainDialogs(QWidget* owner)
+    : find(new TfmFind(owner))
+    , goToYear(new TfmGoToYear(owner))
+    , selectTo(new TfmSelectTo(owner))
+    , message(new TfmMessage(owner))
+    , inputBox(new TfmInputBox(owner))
+    , progress(new TfmProgress(owner))
+{
+  // Dialogs are windows of their own: they take the program font from the main
+  // window only when asked to.
+  for (QWidget* dialog :
+       std::initializer_list<QWidget*>{find, goToYear, selectTo, message, inputBox, progress})
+    dialog->setAttribute(Qt::WA_WindowPropagation);
+}
+
+void TMainDialogs::Retranslate(const TLanguage& language) const
+{
+  find->Retranslate(language);
+  goToYear->Retranslate(language);
+  selectTo->Retranslate(language);
+  message->Retranslate(language);
+  inputBox->Retranslate(language);
+}
+
+} // namespace orv
