@@ -21,9 +21,9 @@
 #include "views/model/navigation.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QCloseEvent>
 #include <QDir>
+#include <QLabel>
 
 #include <QThread>
 #include <QTimer>
