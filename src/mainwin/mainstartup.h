@@ -28,6 +28,8 @@ struct TMainEnvironment {
   std::function<QDate()> clock;                 // today's local date; empty: the system clock
   std::chrono::milliseconds dayCheckInterval{1000};
   std::function<void(const QString&)> showMessage; // empty: the message dialog
+  std::function<bool(const QString&)> ask;         // a Yes/No question; empty: the message dialog
+  std::function<bool(QDate)> setSystemDate;        // empty: the desktop's time service
 };
 
 /// Reads the settings file beside the program (or the test's), with `messages`

@@ -12,6 +12,7 @@
 #include "orvanta_version.h"
 #include "platform/daywatcher.h"
 #include "platform/gui/drawgrid.h"
+#include "platform/systemdate.h"
 #include "settings/containersettingsfrom.h"
 #include "settings/enginesettingsfrom.h"
 #include "settings/language.h"
@@ -59,6 +60,18 @@ TfmMain::TfmMain(TMainEnvironment environment, QWidget* parent)
                       .dates = [this]() -> TDates& { return *m_dates; },
                       .calendar = [this] { return m_calendar.get(); },
                       .recompute = [this](TRecompute request) { RecomputeViews(request); }});
+
+  m_commands = std::make_unique<TMainCommands>(
+      *this,
+      TCommandsEnvironment{
+          .message = [this](const QString& text) { Message(text); },
+          .ask =
+              m_env.ask
+                  ? m_env.ask
+                  : [this](
+                        const QString&
+                            text) { return ShowMessageDialog(text, mbYesNo, TMsgButton::Yes, this) == mrYes; },
+          .setSystemDate = m_env.setSystemDate ? m_env.setSystemDate : SetSystemDate});
 
   // The settings speak before the language is loaded (reading the file); later
   // (the autostart entry, the save) in the user's language.

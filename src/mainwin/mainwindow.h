@@ -5,6 +5,7 @@
 // date engine, the calendar view, the dates list and the dialogs around them.
 
 #include "mainwin/computegate.h"
+#include "mainwin/maincommands.h"
 #include "mainwin/maindialogs.h"
 #include "mainwin/mainmenu.h"
 #include "mainwin/mainnavigator.h"
@@ -83,6 +84,8 @@ public:
   [[nodiscard]] TDrawGrid& dgrCalendarGrid() const noexcept { return *m_dgrCalendarGrid; }
   [[nodiscard]] const TMainDialogs& Dialogs() const noexcept { return *m_dialogs; }
   [[nodiscard]] TMainMenu& Menu() const noexcept { return *m_menu; }
+  /// The menu's and the keys' commands.
+  [[nodiscard]] TMainCommands& Commands() const noexcept { return *m_commands; }
   /// Moving between years and months.
   [[nodiscard]] TMainNavigator& Navigator() const noexcept { return *m_navigator; }
   /// The running computation: its progress, its duration, the commands put off.
@@ -133,6 +136,7 @@ private:
   std::unique_ptr<TMainMenu> m_menu;    // pmMain
   std::unique_ptr<TComputeGate> m_gate; // progress, locking and commands put off meanwhile
   std::unique_ptr<TMainNavigator> m_navigator;
+  std::unique_ptr<TMainCommands> m_commands;
 
   // Destroyed in reverse order: the watcher stops first, then the views, the engine,
   // the settings, which save themselves (and may report a failure in the user's

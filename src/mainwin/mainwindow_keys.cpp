@@ -13,11 +13,14 @@
 #include "views/calendargrid.h"
 #include "views/model/navigation.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
 #include <QTimer>
 
 namespace orv {
@@ -60,18 +63,36 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
         m_events->Cancel();
         return true;
       }
+      // An open drop-down list closes itself.
+      if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->view()->isVisible())
+        break;
+      showMinimized();
       break;
     }
     if (m_gate->Computing() || !m_pnMain->isEnabled())
       return true;
+    switch (key->key()) {
+    case Qt::Key_F3:
+      m_commands->FindInDatesList(true);
+      return QMainWindow::eventFilter(watched, event);
+    case Qt::Key_F5:
+      RefreshAll({.updateStatistics = true, .reloadSets = true});
+      return QMainWindow::eventFilter(watched, event);
+    case Qt::Key_F7:
+      m_commands->FindInDatesList(false);
+      return QMainWindow::eventFilter(watched, event);
+    default:
+      break;
+    }
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
     const bool shift = mods & Qt::ShiftModifier;
     const bool ctrl = mods & Qt::ControlModifier;
     const bool keypad = key->modifiers() & Qt::KeypadModifier;
     const bool monthly = m_settings->ViewMode() == vmMonthly;
     // Typing into the settings panel must not trigger the letter shortcuts.
-    if (m_settingsPanel->isVisible() && mods == Qt::NoModifier &&
-        (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget)))
+    const bool plainInSettings = m_settingsPanel->isVisible() && mods == Qt::NoModifier;
+    if (plainInSettings && (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                            qobject_cast<QSpinBox*>(widget)))
       break;
     const bool calendarFocused = widget == m_dgrCalendarGrid;
     if (!shift) {
@@ -88,10 +109,17 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
         break;
       }
     }
-    switch (key->key()) {
-    case Qt::Key_T:
+    if (key->key() == Qt::Key_T) {
       m_navigator->GoToYearMonth(0, 1, TRefreshMode::CurrentWay);
       return true;
+    }
+    // A check list of the settings panel takes its letters for itself.
+    if (plainInSettings) {
+      const auto* list = qobject_cast<QListWidget*>(widget);
+      if (list && list->count() > 0 && (list->item(0)->flags() & Qt::ItemIsUserCheckable))
+        break;
+    }
+    switch (key->key()) {
     case Qt::Key_Home:
       if (!shift)
         m_navigator->GoToCurrent();
@@ -111,6 +139,15 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
       break;
     case Qt::Key_D:
       TogglePanel(TMainPanel::DatesList);
+      break;
+    case Qt::Key_F:
+      m_commands->FindInDatesList(false);
+      break;
+    case Qt::Key_N:
+      m_commands->FindInDatesList(true);
+      break;
+    case Qt::Key_R:
+      RefreshAll({.updateStatistics = true, .reloadSets = true});
       break;
     case Qt::Key_S:
       TogglePanel(TMainPanel::SettingsPanel);

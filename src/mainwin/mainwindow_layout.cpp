@@ -101,15 +101,17 @@ void TfmMain::CreateControls()
   setStatusBar(m_sbMain);
 
   m_menu = std::make_unique<TMainMenu>(
-      this,
-      TMainMenuHandlers{.goToYear = [this] { m_navigator->GoToYearMonth(0, 1, TRefreshMode::CurrentWay); },
-                        .switchViewMode = [this](int viewMode) { SwitchViewMode(viewMode); },
-                        .togglePanel = [this](TMainPanel panel) { TogglePanel(panel); }});
-  for (QWidget* owner : {static_cast<QWidget*>(m_yearPanel), static_cast<QWidget*>(m_pnLoadingEvents),
-                         static_cast<QWidget*>(m_sbMain)}) {
-    owner->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(owner, &QWidget::customContextMenuRequested, this,
-            [this, owner](QPoint pos) { m_menu->Menu()->popup(owner->mapToGlobal(pos)); });
+      this, TMainMenuHandlers{.run = [this](TMenuCommand command) { m_commands->Run(command); },
+                              .available = &TMainCommands::Available});
+  connect(m_menu->Menu(), &QMenu::aboutToShow, this, [this] { m_commands->OfferMenu(); });
+  const std::pair<TMenuOwner, QWidget*> owners[] = {{TMenuOwner::Calendar, m_dgrCalendarGrid},
+                                                    {TMenuOwner::DatesList, m_pnLoadingEvents},
+                                                    {TMenuOwner::YearPanel, m_yearPanel},
+                                                    {TMenuOwner::StatusBar, m_sbMain}};
+  for (const auto& [owner, widget] : owners) {
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(widget, &QWidget::customContextMenuRequested, this,
+            [this, owner, widget](QPoint pos) { m_commands->PopupMenu(owner, widget, pos); });
   }
 
   m_layout = std::make_unique<TMainLayout>(

@@ -50,6 +50,14 @@ protected:
     };
     env.dayCheckInterval = std::chrono::milliseconds(10);
     env.showMessage = [this](const QString& text) { m_shownMessages.push_back(text); };
+    env.ask = [this](const QString& text) {
+      m_questions.push_back(text);
+      return m_answer;
+    };
+    env.setSystemDate = [this](QDate date) {
+      m_systemDates.push_back(date);
+      return m_systemAccepts;
+    };
     m_window = std::make_unique<TfmMain>(std::move(env));
     return *m_window;
   }
@@ -110,6 +118,10 @@ protected:
 
   std::unique_ptr<TfmMain> m_window;
   std::vector<QString> m_shownMessages;
+  std::vector<QString> m_questions; // Yes/No questions, answered with m_answer
+  bool m_answer = true;
+  std::vector<QDate> m_systemDates; // dates the machine was asked to take
+  bool m_systemAccepts = false;
   std::mutex m_clockLock;
   QDate m_date;
 };
