@@ -6,6 +6,7 @@
 #include "list/eventsgrid.h"
 #include "mainwin/computegate.h"
 #include "mainwin/messagedialog.h"
+#include "mainwin/settingspages.h"
 #include "mainwin/settingspanel.h"
 #include "mainwin/windowplace.h"
 #include "mainwin/yearpanel.h"
@@ -95,6 +96,9 @@ TfmMain::TfmMain(TMainEnvironment environment, QWidget* parent)
     Message(MessageText(*m_language, 21, QStringLiteral(ORVANTA_DISPLAY_NAME),
                         QDir::toNativeSeparators(m_settings->Files().programFolder)));
   CreateCalendarView();
+  m_pages = std::make_unique<TSettingsPages>(*this, *m_settingsPanel);
+  m_pages->Retranslate(*m_language);
+  m_pages->Load();
   ApplyPanelVisibility();
   if (!m_hiddenToTray)
     RestoreWindowPlace(*this, m_settings->State().MainWindow(), m_settings->WorkArea());

@@ -29,6 +29,7 @@ class TEventsContainer;
 class TEventsGrid;
 class TLanguage;
 class TMainLayout;
+class TSettingsPages;
 class TSettingsPanel;
 class TSplitterBar;
 class TYearPanelWidget;
@@ -89,8 +90,10 @@ public:
   /// Moving between years and months.
   [[nodiscard]] TMainNavigator& Navigator() const noexcept { return *m_navigator; }
   /// The running computation: its progress, its duration, the commands put off.
-  [[nodiscard]] const TComputeGate& Gate() const noexcept { return *m_gate; }
+  [[nodiscard]] TComputeGate& Gate() const noexcept { return *m_gate; }
   [[nodiscard]] bool StartsHidden() const noexcept { return m_hiddenToTray; }
+  /// The window was on the screen once: the settings pages refresh the views from now on.
+  [[nodiscard]] bool WasShown() const noexcept { return m_shown; }
 
 signals:
   /// The first paint of the main window is done (start-up measurements wait for it).
@@ -148,6 +151,7 @@ private:
   std::unique_ptr<TCalendarGrid> m_calendar;
   std::unique_ptr<TEventsGrid> m_datesList;
   std::unique_ptr<TDayWatcher> m_dayWatcher;
+  std::unique_ptr<TSettingsPages> m_pages; // the settings panel's pages, first to go
 };
 
 } // namespace orv

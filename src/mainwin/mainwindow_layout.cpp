@@ -14,6 +14,7 @@
 #include "mainwin/mainlayout.h"
 #include "mainwin/messagedialog.h"
 #include "mainwin/selecttodialog.h"
+#include "mainwin/settingspages.h"
 #include "mainwin/settingspanel.h"
 #include "mainwin/yearpanel.h"
 #include "platform/gui/drawgrid.h"
@@ -145,6 +146,8 @@ void TfmMain::Retranslate()
   m_menu->Retranslate(l);
 
   m_dialogs->Retranslate(l);
+  if (m_pages)
+    m_pages->Retranslate(l);
   if (m_calendar)
     m_calendar->Rebuild();
   if (m_datesList)
@@ -164,6 +167,9 @@ void TfmMain::ApplySchemeLooks()
 void TfmMain::FitCalendarCells(bool forced)
 {
   m_layout->FitCalendarCells(forced);
+  // Fitted cells show their sizes on the Calendar page.
+  if (m_pages)
+    m_pages->Calendar().ShowCellSizes();
 }
 
 void TfmMain::ApplyPanelVisibility()

@@ -9,6 +9,7 @@
 #include "engine/eventscontainer.h"
 #include "list/eventsgrid.h"
 #include "mainwin/gotoyeardialog.h"
+#include "mainwin/settingspages.h"
 #include "mainwin/settingspanel.h"
 #include "mainwin/windowplace.h"
 #include "mainwin/yearpanel.h"
@@ -101,6 +102,9 @@ void TfmMain::CreateCalendarView()
     m_calendar = std::make_unique<TCalendarGridYearly>(*m_dgrCalendarGrid, *m_settings, *m_language,
                                                        *m_events, m_menu->Menu(), std::move(callbacks));
   m_menu->SyncViewMode(m_settings->ViewMode() == vmMonthly);
+  // The pages show the values of the new view mode.
+  if (m_pages)
+    m_pages->Load();
   m_yearPanel->LayoutButtons(m_settings->ViewMode() == vmMonthly);
 }
 

@@ -8,8 +8,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <vector>
+
 class QListWidget;
-class QStackedWidget;
+class QScrollArea;
 
 namespace orv {
 
@@ -36,8 +38,13 @@ signals:
   void pageChanged(int index);
 
 private:
+  void ShowPage(int index);
+
   QListWidget* m_lbxPoints = nullptr;
-  QStackedWidget* m_pnPages = nullptr;
+  QScrollArea* m_sbSettings = nullptr;
+  QWidget* m_pnPages = nullptr;
+  std::vector<QWidget*> m_pages;
+  int m_current = -1;
 };
 
 } // namespace orv

@@ -34,6 +34,7 @@ std::span<const TTextDefault> OptionsTexts()
       {"16_1", "Calendar view"},
       {"16_1_0", "Year mode"},
       {"16_1_1", "Month mode"},
+      {"16_2", "Refresh"},
       {"5_0", "Vertical week mode"},
       {"5_3", "Week numbers"},
       {"5_3_0", "Separately for each month"},

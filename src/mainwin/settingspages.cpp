@@ -1,0 +1,45 @@
+#include "mainwin/settingspages.h"
+
+#include "engine/dates.h"
+#include "mainwin/mainwindow.h"
+#include "mainwin/settingspanel.h"
+#include "settings/enginesettingsfrom.h"
+
+namespace orv {
+
+void ApplyEngineSettings(TfmMain& window)
+{
+  TEngineSettings& engine = window.Dates().Settings();
+  TEngineSettings fresh = EngineSettingsFrom(window.Settings(), window.Language());
+  fresh.today = engine.today;
+  fresh.displayedYear = engine.displayedYear;
+  engine = std::move(fresh);
+}
+
+TSettingsPages::TSettingsPages(TfmMain& window, TSettingsPanel& panel)
+{
+  m_pages.push_back(std::make_unique<TViewPage>(window, panel.Page(0)));
+  auto calendar = std::make_unique<TCalendarPage>(window, panel.Page(1));
+  m_calendar = calendar.get();
+  m_pages.push_back(std::move(calendar));
+  m_pages.push_back(std::make_unique<TDatesListPage>(window, panel.Page(2)));
+  m_pages.push_back(std::make_unique<TPriorityPage>(window, panel.Page(5)));
+  m_pages.push_back(std::make_unique<TElementsPage>(window, panel.Page(6)));
+  m_pages.push_back(std::make_unique<TLanguagePage>(window, panel.Page(11)));
+}
+
+TSettingsPages::~TSettingsPages() = default;
+
+void TSettingsPages::Load()
+{
+  for (const auto& page : m_pages)
+    page->Load();
+}
+
+void TSettingsPages::Retranslate(const TLanguage& language)
+{
+  for (const auto& page : m_pages)
+    page->Retranslate(language);
+}
+
+} // namespace orv

@@ -1,0 +1,162 @@
+#pragma once
+
+// The pages of the settings panel and the set of them the main window keeps.
+
+#include "mainwin/settingspage.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class QButtonGroup;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace orv {
+
+class TSettingsPanel;
+
+/// The engine takes the settings it evaluates with again (first weekday, weekend,
+/// kinds, priorities, texts), keeping today and the shown year.
+void ApplyEngineSettings(TfmMain& window);
+
+/// "View": the view mode, the format dialogs and a refresh of everything.
+class TViewPage : public TSettingsPage {
+public:
+  TViewPage(TfmMain& window, QWidget* page);
+  void Load() override;
+  void Retranslate(const TLanguage& language) override;
+
+private:
+  QGroupBox* m_rgViewMode;
+  QButtonGroup* m_viewModes;
+  QGroupBox* m_gbFormats;
+  std::array<QPushButton*, 4> m_formatButtons{}; // date, celebration, periodical, status bar
+  QPushButton* m_btRefresh;
+};
+
+/// "Calendar": weeks, weekend days, months per column, cells, hints, grid lines.
+class TCalendarPage : public TSettingsPage {
+public:
+  TCalendarPage(TfmMain& window, QWidget* page);
+  void Load() override;
+  void Retranslate(const TLanguage& language) override;
+  [[nodiscard]] TDeferredNumber& MaxHintWidth() const noexcept { return *m_maxHintWidth; }
+  /// The fitted cell sizes are shown in the size controls.
+  void ShowCellSizes();
+
+private:
+  void FillWeekendList();
+  void RelayoutCalendar() const;
+
+  QLabel* m_lbFirstWeekDay;
+  QComboBox* m_cbFirstWeekDay;
+  QLabel* m_lbWeekendDays;
+  QListWidget* m_chlbWeekendDays;
+  QPushButton* m_btMovingWeekendDays;
+  QGroupBox* m_gbWeekNumbers;
+  QComboBox* m_cbWeekNumerationType;
+  QCheckBox* m_chbInternalNum;
+  QCheckBox* m_chbNumberBeforeMonthName;
+  QCheckBox* m_chbVerticalWeeks;
+  QGroupBox* m_rgMonthsInCol;
+  QButtonGroup* m_monthsInCol;
+  QGroupBox* m_gbCells;
+  QCheckBox* m_chbCellsSizeAutoFit;
+  QWidget* m_pnDayCellSizes;
+  QLabel* m_lbColWidth;
+  QSpinBox* m_udColWidth;
+  QLabel* m_lbRowHeight;
+  QSpinBox* m_udRowHeight;
+  QGroupBox* m_rgCalendarHintDisplayType;
+  QButtonGroup* m_hintTypes;
+  QLabel* m_lbMaxHintWidth;
+  QSpinBox* m_edMaxHintWidth;
+  TDeferredNumber* m_maxHintWidth = nullptr;
+  QCheckBox* m_chbGridDisplay;
+  QCheckBox* m_chbCurFollowMouse;
+  QStringList m_weekdayNames;
+};
+
+/// "Dates list": row height, date column, grid lines, the limits around today.
+class TDatesListPage : public TSettingsPage {
+public:
+  TDatesListPage(TfmMain& window, QWidget* page);
+  void Load() override;
+  void Retranslate(const TLanguage& language) override;
+  [[nodiscard]] TDeferredNumber& Limits() const noexcept { return *m_limits; }
+
+private:
+  QLabel* m_lbRowHeight;
+  QSpinBox* m_udDatesListRowHeight;
+  QCheckBox* m_chbDateColWidthAutoFit;
+  QCheckBox* m_chbListGridDisplay;
+  QCheckBox* m_chbLimitDatesCount;
+  QWidget* m_pnLimit;
+  QLabel* m_lbLimitBefore;
+  QSpinBox* m_edLimitBefore;
+  QLabel* m_lbLimitAfter;
+  QSpinBox* m_edLimitAfter;
+  TDeferredNumber* m_limits = nullptr;
+  TDeferredNumber* m_limitsAfter = nullptr;
+};
+
+/// "Elements": per event kind, shown in the dates list, marked, formatted.
+class TElementsPage : public TSettingsPage {
+public:
+  TElementsPage(TfmMain& window, QWidget* page);
+  void Load() override;
+  void Retranslate(const TLanguage& language) override;
+
+private:
+  std::array<QGroupBox*, 3> m_columns{}; // pnListChecks, pnMarkerChecks, pnFormatChecks
+  std::array<std::array<QCheckBox*, 8>, 3> m_checks{};
+};
+
+/// "Priority": the three priority lists with their up and down buttons.
+class TPriorityPage : public TSettingsPage {
+public:
+  TPriorityPage(TfmMain& window, QWidget* page);
+  void Load() override;
+  void Retranslate(const TLanguage& language) override;
+  /// The up (-1) or down (+1) button of list `list` (0 common, 1 font, 2 background).
+  void Move(int list, int tag);
+
+private:
+  std::array<QGroupBox*, 3> m_groups{};
+  std::array<QListWidget*, 3> m_lists{};
+};
+
+/// "Language": the interface language, switched at once.
+class TLanguagePage : public TSettingsPage {
+public:
+  TLanguagePage(TfmMain& window, QWidget* page);
+  void Load() override;
+  void Retranslate(const TLanguage& language) override;
+  void Choose(int index);
+
+private:
+  void ShowInfo();
+
+  QComboBox* m_cbLanguage;
+  QLabel* m_lbLangInfo;
+};
+
+/// The pages the panel has; created once the settings, the language and the
+/// engine exist.
+class TSettingsPages {
+public:
+  TSettingsPages(TfmMain& window, TSettingsPanel& panel);
+  ~TSettingsPages();
+
+  void Load();
+  void Retranslate(const TLanguage& language);
+  [[nodiscard]] TCalendarPage& Calendar() const noexcept { return *m_calendar; }
+
+private:
+  std::vector<std::unique_ptr<TSettingsPage>> m_pages;
+  TCalendarPage* m_calendar = nullptr;
+};
+
+} // namespace orv

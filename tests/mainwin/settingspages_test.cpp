@@ -1,0 +1,200 @@
+// The settings pages in the real window: values put into the controls at start,
+// deferred numbers corrected after their pause, the weekend kept across a new
+// first weekday, priorities moved within their lists, the language switched live.
+
+#include "mainwindow_fixture.h"
+
+#include "engine/dates.h"
+#include "list/eventsgrid.h"
+#include "mainwin/settingspage.h"
+#include "settings/language.h"
+#include "settings/languagelist.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orv::test {
+namespace {
+
+class SettingsPagesTest : public MainWindowTest {
+protected:
+  /// Types `text` over the edit of a spin box, as the user does.
+  static void TypeOver(QSpinBox* spin, const QString& text)
+  {
+    QLineEdit* edit = SpinEdit(spin);
+    edit->selectAll();
+    edit->del();
+    for (const QChar c : text)
+      QTest::keyClick(edit, c.toLatin1());
+    if (text.isEmpty())
+      emit edit->textEdited(QString());
+  }
+
+  /// Lets the events run until `done` holds, at most three seconds.
+  template <typename Done> static bool WaitFor(Done done)
+  {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 3000)
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+  }
+};
+
+TEST_F(SettingsPagesTest, AMaximumHintWidthBelowTheRangeBecomesItsMinimumAfterThePause)
+{
+  OpenShown();
+  auto* edit = Control<QSpinBox>(*m_window, "edMaxHintWidth");
+  TypeOver(edit, QStringLiteral("99"));
+  // Nothing is applied while the user may still be typing.
+  EXPECT_NE(m_window->Settings().CalendarGrid().maxHintWidth, 99);
+  ASSERT_TRUE(WaitFor([&] { return m_window->Settings().CalendarGrid().maxHintWidth == 100; }));
+  EXPECT_EQ(SpinEdit(edit)->text().toStdString(), "100");
+}
+
+TEST_F(SettingsPagesTest, AClearedLimitBecomesZeroAndTheListIsRefilled)
+{
+  PutSelectedCommonSet("Test", "[National]\r\n01.03=Early March\r\n01.01=New Year\r\n");
+  OpenShown(QDate(2024, 3, 5));
+  m_window->Settings().EventList().limitDatesCount = true;
+  m_window->Settings().EventList().limitBefore = 10;
+  m_window->RefreshAll();
+  ASSERT_EQ(m_window->DatesList()->RowText(0).toStdString(), "Early March"); // within ten days
+
+  auto* before = Control<QSpinBox>(*m_window, "edLimitBefore");
+  before->setEnabled(true);
+  TypeOver(before, QString());
+  ASSERT_TRUE(WaitFor([&] { return m_window->Settings().EventList().limitBefore == 0; }));
+  EXPECT_EQ(before->cleanText().toStdString(), "0");
+  // Only today and after are listed now.
+  ASSERT_TRUE(WaitFor([&] { return m_window->DatesList()->RowText(0) != QStringLiteral("Early March"); }));
+  EXPECT_EQ(m_window->DatesList()->RowDate(0), EncodeDate(2024, 3, 5));
+}
+
+TEST_F(SettingsPagesTest, SundayFirstKeepsTheSameWeekendDaysChecked)
+{
+  OpenShown();
+  auto* first = Control<QComboBox>(*m_window, "cbFirstWeekDay");
+  first->setCurrentIndex(6); // Sunday
+  EXPECT_EQ(m_window->Settings().Calendar().firstWeekDay, 7);
+  EXPECT_EQ(m_window->Dates().Settings().firstWeekday, 7);
+  auto* weekend = Control<QListWidget>(*m_window, "chlbWeekendDays");
+  ASSERT_EQ(weekend->count(), 7);
+  EXPECT_EQ(weekend->item(0)->text().toStdString(), "Sunday");
+  QStringList checked;
+  for (int i = 0; i < weekend->count(); ++i)
+    if (weekend->item(i)->checkState() == Qt::Checked)
+      checked << weekend->item(i)->text();
+  EXPECT_EQ(checked.join(u',').toStdString(), "Sunday,Saturday");
+
+  // Unchecking Sunday in the new order changes Sunday, and the engine follows.
+  weekend->item(0)->setCheckState(Qt::Unchecked);
+  EXPECT_FALSE(m_window->Settings().Calendar().holidays.test(6));
+  EXPECT_FALSE(m_window->Dates().Settings().weekend.test(6));
+}
+
+TEST_F(SettingsPagesTest, AStoredMonthsPerColumnTheGroupLacksShowsFour)
+{
+  PutIni("[State]\r\nFirstRun=0\r\n[CalendarParameters]\r\nMonthsInCol=5\r\n");
+  OpenShown();
+  EXPECT_TRUE(Control<QRadioButton>(*m_window, "rbMonthsInCol4")->isChecked());
+  Control<QRadioButton>(*m_window, "rbMonthsInCol6")->click();
+  EXPECT_EQ(m_window->Settings().Calendar().monthsInCol, 6);
+}
+
+TEST_F(SettingsPagesTest, PriorityEntriesMoveWithinTheirListOnly)
+{
+  OpenShown();
+  auto* list = Control<QListWidget>(*m_window, "lbxCommonPriority");
+  ASSERT_EQ(list->count(), 8);
+  const QString top = list->item(0)->text();
+  list->setCurrentRow(0);
+  Control<QPushButton>(*m_window, "bbtCommonPriorityUp")->click(); // already at the top
+  EXPECT_EQ(list->item(0)->text(), top);
+  EXPECT_EQ(m_window->Settings().Priorities().common[0], 0);
+
+  Control<QPushButton>(*m_window, "bbtCommonPriorityDown")->click();
+  EXPECT_EQ(list->item(1)->text(), top);
+  EXPECT_EQ(list->currentRow(), 1);
+  EXPECT_EQ(m_window->Settings().Priorities().common[0], 1);
+  EXPECT_EQ(m_window->Settings().Priorities().common[1], 0);
+  // The engine orders the events of a date by the new list.
+  EXPECT_EQ(m_window->Dates().Settings().commonPriority[0], 1);
+
+  auto* background = Control<QListWidget>(*m_window, "lbxCalendarBackgroundPriority");
+  background->setCurrentRow(9);
+  Control<QPushButton>(*m_window, "bbtCalendarBackgroundPriorityDown")->click(); // already at the bottom
+  EXPECT_EQ(m_window->Settings().Priorities().calendarBackground[9], 9);
+}
+
+TEST_F(SettingsPagesTest, ChoosingGermanRetranslatesTheOpenWindowAtOnce)
+{
+  const QString folder = ProgramFolder() + QStringLiteral("/Language");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(ORVANTA_SOURCE_DIR "/data/Language/German.lng"),
+                          folder + QStringLiteral("/German.lng")));
+  PutIni("[State]\r\nFirstRun=0\r\n");
+  OpenShown();
+  auto* languages = Control<QComboBox>(*m_window, "cbLanguage");
+  const int german = languages->findText(LanguageDisplayName(QStringLiteral("German"), QStringLiteral("Deutsch")));
+  ASSERT_GT(german, 0);
+  languages->setCurrentIndex(german);
+  emit languages->activated(german);
+
+  EXPECT_FALSE(m_window->Language().IsDefaultLanguage());
+  EXPECT_EQ(m_window->Settings().Program().language.toStdString(), "German.lng");
+  // The page list, a page's control and the context menu speak German.
+  EXPECT_EQ(Control<QListWidget>(*m_window, "lbxPoints")->item(0)->text().toStdString(), "Ansicht");
+  EXPECT_EQ(Control<QGroupBox>(*m_window, "rgViewMode")->title().toStdString(), "Kalenderansicht");
+  EXPECT_TRUE(Control<QLabel>(*m_window, "lbFirstWeekDay")->text().startsWith(QStringLiteral("Woche")));
+  EXPECT_TRUE(m_window->Menu().Item(TMenuCommand::YearPanelVisible)->text().startsWith(QStringLiteral("Jahresleiste")));
+
+  // Back to the built-in English.
+  languages->setCurrentIndex(0);
+  emit languages->activated(0);
+  EXPECT_TRUE(m_window->Language().IsDefaultLanguage());
+  EXPECT_TRUE(m_window->Settings().Program().language.isEmpty());
+  EXPECT_EQ(Control<QListWidget>(*m_window, "lbxPoints")->item(0)->text().toStdString(), "View");
+}
+
+} // namespace
+} // namespace orv::test
+
+namespace orv::test {
+namespace {
+
+TEST_F(SettingsPagesTest, OnlyTheChosenPageIsShownAndItsControlsAreVisible)
+{
+  PutIni("[State]\r\nFirstRun=0\r\n[SettingsPanelParameters]\r\nPage=1\r\n");
+  OpenShown();
+  ASSERT_TRUE(Control<QWidget>(*m_window, "pnSettings")->isVisible());
+  EXPECT_TRUE(Control<QWidget>(*m_window, "opnCalendar")->isVisible());
+  EXPECT_FALSE(Control<QWidget>(*m_window, "opnDisplay")->isVisible());
+  auto* first = Control<QComboBox>(*m_window, "cbFirstWeekDay");
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_GT(first->height(), 0);
+  EXPECT_GT(Control<QWidget>(*m_window, "sbSettings")->height(), 200);
+
+  Control<QListWidget>(*m_window, "lbxPoints")->setCurrentRow(5);
+  EXPECT_EQ(m_window->Settings().SettingsPanel().page, 5);
+  EXPECT_TRUE(Control<QWidget>(*m_window, "lbxCommonPriority")->isVisible());
+  EXPECT_FALSE(first->isVisible());
+}
+
+} // namespace
+} // namespace orv::test
