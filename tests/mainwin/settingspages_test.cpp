@@ -151,7 +151,8 @@ TEST_F(SettingsPagesTest, ChoosingGermanRetranslatesTheOpenWindowAtOnce)
   PutIni("[State]\r\nFirstRun=0\r\n");
   OpenShown();
   auto* languages = Control<QComboBox>(*m_window, "cbLanguage");
-  const int german = languages->findText(LanguageDisplayName(QStringLiteral("German"), QStringLiteral("Deutsch")));
+  const int german =
+      languages->findText(LanguageDisplayName(QStringLiteral("German"), QStringLiteral("Deutsch")));
   ASSERT_GT(german, 0);
   languages->setCurrentIndex(german);
   emit languages->activated(german);
@@ -162,7 +163,10 @@ TEST_F(SettingsPagesTest, ChoosingGermanRetranslatesTheOpenWindowAtOnce)
   EXPECT_EQ(Control<QListWidget>(*m_window, "lbxPoints")->item(0)->text().toStdString(), "Ansicht");
   EXPECT_EQ(Control<QGroupBox>(*m_window, "rgViewMode")->title().toStdString(), "Kalenderansicht");
   EXPECT_TRUE(Control<QLabel>(*m_window, "lbFirstWeekDay")->text().startsWith(QStringLiteral("Woche")));
-  EXPECT_TRUE(m_window->Menu().Item(TMenuCommand::YearPanelVisible)->text().startsWith(QStringLiteral("Jahresleiste")));
+  EXPECT_TRUE(m_window->Menu()
+                  .Item(TMenuCommand::YearPanelVisible)
+                  ->text()
+                  .startsWith(QStringLiteral("Jahresleiste")));
 
   // Back to the built-in English.
   languages->setCurrentIndex(0);
