@@ -10,6 +10,7 @@
 #include "mainwin/inputbox.h"
 #include "mainwin/messagedialog.h"
 #include "mainwin/progresswindow.h"
+#include "mainwin/selectionstatistics.h"
 #include "mainwin/selecttodialog.h"
 #include "mainwin/settingspanel.h"
 #include "mainwin/windowplace.h"
@@ -77,6 +78,9 @@ TfmMain::TfmMain(TMainEnvironment environment, QWidget* parent)
   CreateLanguage();
   Retranslate(); // before the views exist, so they are filled once, in this language
   CreateEngine();
+  m_statistics = std::make_unique<TSelectionStatistics>(
+      *m_sbMain, TSelectionStatisticsParts{*m_settings, *m_language, *m_events, *m_dates,
+                                           [this] { return m_calendar.get(); }});
   if (m_settings->NoWritePermission())
     Message(MessageText(*m_language, 21, QStringLiteral(ORVANTA_DISPLAY_NAME),
                         QDir::toNativeSeparators(m_settings->Files().programFolder)));

@@ -41,6 +41,7 @@ class TfmInputBox;
 class TfmMessage;
 class TfmProgress;
 class TfmSelectTo;
+class TSelectionStatistics;
 class TYearPanelWidget;
 struct TShownMonth;
 
@@ -207,6 +208,7 @@ private:
   std::unique_ptr<TCalendarGrid> m_calendar;
   std::unique_ptr<TEventsGrid> m_datesList;
   std::unique_ptr<TDayWatcher> m_dayWatcher;
+  std::unique_ptr<TSelectionStatistics> m_statistics; // the status bar's text
 };
 
 } // namespace orv

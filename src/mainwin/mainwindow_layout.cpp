@@ -13,6 +13,7 @@
 #include "mainwin/inputbox.h"
 #include "mainwin/mainlayout.h"
 #include "mainwin/messagedialog.h"
+#include "mainwin/selectionstatistics.h"
 #include "mainwin/selecttodialog.h"
 #include "mainwin/settingspanel.h"
 #include "mainwin/yearpanel.h"
@@ -247,6 +248,7 @@ void TfmMain::ToggleStatusBar()
   bar.SetVisible(!bar.Visible());
   ApplyPanelVisibility();
   m_layout->AfterLayoutChange();
+  m_statistics->Recompute();
 }
 
 } // namespace orv
