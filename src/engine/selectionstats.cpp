@@ -7,6 +7,7 @@
 #include "engine/statustemplate.h"
 #include "engine/weekend.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace orv {
@@ -40,20 +41,29 @@ TEventsCount TEventsCountCache::Sum(TDateTime first, TDateTime last, const TBuil
     std::swap(first, last);
   TEventsCount total;
   for (TDateTime date = first; date <= last; ++date) {
-    auto it = m_counts.find(date);
-    if (it == m_counts.end())
-      it = m_counts.emplace(date, build(date)).first;
-    total += it->second;
+    if (const auto it = m_counts.find(date); it != m_counts.end()) {
+      total += it->second;
+      continue;
+    }
+    const TDateCount built = build(date);
+    if (built.final)
+      m_counts.emplace(date, built.count);
+    total += built.count;
   }
   return total;
 }
 
-TEventsCount CountDateShown(const TEventsContainer& events, const TEngineSettings& engine, TDateTime date)
+TDateCount CountDateShown(const TEventsContainer& events, const TEngineSettings& engine, TDateTime date)
 {
+  const std::vector<TDateRange>& ranges = events.Ranges();
+  const bool computed = std::any_of(ranges.begin(), ranges.end(), [date](const TDateRange& range) {
+    return !range.needsComputing && range.Contains(date);
+  });
   std::vector<TEventRecord> shown;
-  if (const std::vector<TEventRecord>* all = events.EventsOf(date))
+  if (const std::vector<TEventRecord>* all = computed ? events.EventsOf(date) : nullptr)
     events.FilterForCalendar(shown, *all);
-  return CountOfDate(WeekendType(date, engine.weekend, engine.weekendMoves), shown, engine.dayTypeFlags);
+  return {CountOfDate(WeekendType(date, engine.weekend, engine.weekendMoves), shown, engine.dayTypeFlags),
+          computed};
 }
 
 QString SelectionStatusText(QStringView tmpl, TDateTime a, TDateTime b, TEventsCountCache& cache,

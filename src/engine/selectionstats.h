@@ -20,14 +20,22 @@ class TDates;
 class TEventsContainer;
 struct TEngineSettings;
 
+/// The counts of one date, and whether they are final: the counts of a date no
+/// computed range holds yet (its day type only) are not kept, so that the date is
+/// counted again once its events are there.
+struct TDateCount {
+  TEventsCount count;
+  bool final = true;
+};
+
 /// The counts of every date counted so far. Dragging a selection over dates
 /// already counted costs only the summing.
 class TEventsCountCache {
 public:
-  using TBuild = std::function<TEventsCount(TDateTime date)>;
+  using TBuild = std::function<TDateCount(TDateTime date)>;
 
   /// The sum over `first`..`last` (either order, both included); a date not yet in
-  /// the cache is counted by `build` and kept.
+  /// the cache is counted by `build` and kept when its count is final.
   TEventsCount Sum(TDateTime first, TDateTime last, const TBuild& build);
   void Clear() noexcept { m_counts.clear(); }
   [[nodiscard]] std::size_t Size() const noexcept { return m_counts.size(); }
@@ -38,10 +46,10 @@ private:
 
 /// The counts of `date` as the calendar shows it: the day type from the weekend
 /// days and moves of `engine`, and the occurrences the container holds for it,
-/// filtered as the calendar marks them (none when no computed range holds it).
-/// Not while the container is busy.
-[[nodiscard]] TEventsCount CountDateShown(const TEventsContainer& events, const TEngineSettings& engine,
-                                          TDateTime date);
+/// filtered as the calendar marks them (none, and not final, when no computed range
+/// holds it). Not while the container is busy.
+[[nodiscard]] TDateCount CountDateShown(const TEventsContainer& events, const TEngineSettings& engine,
+                                        TDateTime date);
 
 /// The status text of the range `a`..`b` (either order): summed through `cache`,
 /// the dates in the engine's common date format.

@@ -113,11 +113,16 @@ TEST_F(SelectionStats, WeekendMovesGiveTheDayTypeAndTheirRecordsCountNothing)
   EXPECT_EQ(Text(u"%X %Z|%P %p|%C", Day(2025, 3, 8), Day(2025, 3, 10)), "1 2|0 0|3");
 }
 
-TEST_F(SelectionStats, DatesOutsideTheComputedRangesCountOnlyTheirDayTypes)
+TEST_F(SelectionStats, DatesOutsideTheComputedRangesCountOnlyTheirDayTypesUntilComputed)
 {
-  Start({{Day(2027, 1, 1), {Event(ekPublicHoliday)}}}); // scripted, but 2027 is never computed
-  // Friday 1 January 2027, then a weekend.
-  EXPECT_EQ(Text(u"%X %Z %P", Day(2027, 1, 1), Day(2027, 1, 3)), "1 2 0");
+  Start({{Day(2026, 1, 1), {Event(ekPublicHoliday)}}}); // scripted, but 2026 is not computed yet
+  // Wednesday 31 December 2025, Thursday 1 January 2026, then Friday and a weekend.
+  EXPECT_EQ(Text(u"%X %Z %P", Day(2025, 12, 31), Day(2026, 1, 4)), "3 2 0");
+  // Once 2026 is computed, the same selection counts its holiday: what was
+  // counted before 2026 was there is not kept.
+  ASSERT_NE(m_events->Compute(2026, 1, TComputeMode::Add), -1);
+  EXPECT_EQ(Text(u"%X %Z %P", Day(2025, 12, 31), Day(2026, 1, 4)), "3 2 1");
+  EXPECT_EQ(m_cache.Size(), 5u);
 }
 
 TEST(EventsCountCache, BuildsEachDateOnceUntilCleared)
@@ -126,8 +131,8 @@ TEST(EventsCountCache, BuildsEachDateOnceUntilCleared)
   int builds = 0;
   const auto build = [&builds](TDateTime) {
     ++builds;
-    TEventsCount c;
-    c.events[ekNote] = 1;
+    TDateCount c;
+    c.count.events[ekNote] = 1;
     return c;
   };
   const TDateTime d = Day(2025, 3, 1);
