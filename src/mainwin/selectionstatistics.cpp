@@ -41,7 +41,9 @@ void TSelectionStatistics::Show(TDateTime a, TDateTime b)
 
 void TSelectionStatistics::Recompute()
 {
-  if (!Shown())
+  // Computing a far selection changes the catalogue's rules, which a running
+  // computation reads.
+  if (!Shown() || m_parts.events.IsBusy())
     return;
   m_cache.Clear();
   const TCalendarGrid* calendar = m_parts.calendar ? m_parts.calendar() : nullptr;

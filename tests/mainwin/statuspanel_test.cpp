@@ -83,6 +83,20 @@ TEST_F(StatusPanelTest, NarrowWindowShortensAndHintsTheWholeText)
   EXPECT_TRUE(m_bar->toolTip().isEmpty());
 }
 
+TEST_F(StatusPanelTest, PaintsTheShownTextOnTheButtonFace)
+{
+  const QImage empty = Panel().grab().toImage();
+  Panel().SetText(QStringLiteral("5 days are selected"));
+  const QImage drawn = Panel().grab().toImage();
+  ASSERT_EQ(empty.size(), drawn.size());
+  const QColor face = Panel().palette().color(QPalette::Button);
+  // Nothing but the face without a text; with it, text pixels at the left and the
+  // face at the far right, where the text does not reach.
+  EXPECT_EQ(empty.pixelColor(empty.width() / 2, empty.height() / 2), face);
+  EXPECT_EQ(drawn.pixelColor(drawn.width() - 2, drawn.height() / 2), face);
+  EXPECT_NE(empty, drawn);
+}
+
 TEST_F(StatusPanelTest, TheTextNeverWidensTheWindow)
 {
   Resize(260);
