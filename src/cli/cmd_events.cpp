@@ -1,39 +1,22 @@
 #include "cli/byteoutput.h"
 #include "cli/commands.h"
+#include "cli/setsource.h"
 
 #include "engine/dates.h"
-#include "settings/enginesettingsfrom.h"
 #include "settings/language.h"
-#include "settings/languagelist.h"
-#include "settings/messagetext.h"
-#include "settings/settings.h"
 
-#include <QCoreApplication>
 #include <QDate>
-#include <QDir>
-#include <QFileInfo>
 
-#include <memory>
 #include <optional>
 
 namespace orv::cli {
 namespace {
 
 struct TEventsOptions {
-  QStringList sets;
-  QString dir;
-  QString ini;
+  TSetOptions sets;
   std::optional<TDateTime> from, to, today;
   bool tsv = false;
 };
-
-std::optional<TDateTime> ParseIsoDate(const QString& text)
-{
-  const QDate date = QDate::fromString(text, Qt::ISODate);
-  if (!date.isValid() || text.size() != 10)
-    return std::nullopt;
-  return TryEncodeDate(date.year(), date.month(), date.day());
-}
 
 /// A date as "YYYY-MM-DD", moved on day by day.
 class TIsoDate {
@@ -77,45 +60,21 @@ std::optional<TEventsOptions> ParseOptions(const QStringList& args, QString& err
   TEventsOptions o;
   for (qsizetype i = 0; i < args.size(); ++i) {
     const QString& arg = args[i];
-    const auto value = [&]() -> std::optional<QString> {
-      if (i + 1 >= args.size() || args[i + 1].startsWith(QLatin1String("--"))) {
-        error = arg + QStringLiteral(" needs a value");
-        return std::nullopt;
-      }
-      return args[++i];
-    };
-    const auto date = [&](std::optional<TDateTime>& target) {
-      const auto text = value();
-      if (!text)
-        return false;
-      target = ParseIsoDate(*text);
-      if (!target)
-        error = QStringLiteral("%1: \"%2\" is not a date YYYY-MM-DD of the years 1 to 9999").arg(arg, *text);
-      return target.has_value();
-    };
-    if (arg == QLatin1String("--sets")) {
-      while (i + 1 < args.size() && !args[i + 1].startsWith(QLatin1String("--")))
-        o.sets << args[++i];
-      if (o.sets.isEmpty()) {
-        error = QStringLiteral("--sets needs at least one file");
-        return std::nullopt;
-      }
-    } else if (arg == QLatin1String("--dir") || arg == QLatin1String("--ini")) {
-      const auto text = value();
-      if (!text)
-        return std::nullopt;
-      (arg == QLatin1String("--dir") ? o.dir : o.ini) = *text;
-    } else if (arg == QLatin1String("--from")) {
-      if (!date(o.from))
-        return std::nullopt;
-    } else if (arg == QLatin1String("--to")) {
-      if (!date(o.to))
-        return std::nullopt;
-    } else if (arg == QLatin1String("--today")) {
-      if (!date(o.today))
+    const TTaken taken = TakeSetOption(args, i, o.sets, error);
+    if (taken == TTaken::Wrong)
+      return std::nullopt;
+    if (taken == TTaken::Yes)
+      continue;
+    std::optional<TDateTime>* date = arg == QLatin1String("--from")    ? &o.from
+                                     : arg == QLatin1String("--to")    ? &o.to
+                                     : arg == QLatin1String("--today") ? &o.today
+                                                                       : nullptr;
+    if (date) {
+      *date = TakeDate(args, i, error);
+      if (!*date)
         return std::nullopt;
     } else if (arg == QLatin1String("--format")) {
-      const auto text = value();
+      const auto text = TakeValue(args, i, error);
       if (!text)
         return std::nullopt;
       if (*text != QLatin1String("text") && *text != QLatin1String("tsv")) {
@@ -128,15 +87,8 @@ std::optional<TEventsOptions> ParseOptions(const QStringList& args, QString& err
       return std::nullopt;
     }
   }
-  if (o.sets.isEmpty() && o.dir.isEmpty() && o.ini.isEmpty()) {
-    error = QStringLiteral(
-        "give the sets with --sets FILE..., a dates folder with --dir, or a settings file with --ini");
+  if (!CheckSetOptions(o.sets, error))
     return std::nullopt;
-  }
-  if (!o.sets.isEmpty() && !o.dir.isEmpty()) {
-    error = QStringLiteral("--sets and --dir exclude each other");
-    return std::nullopt;
-  }
   return o;
 }
 
@@ -161,57 +113,12 @@ int RunEvents(const QStringList& args, QTextStream& out, QTextStream& err)
     return kExitUsage;
   }
 
-  // The settings and language of --ini, or the built-in defaults. A run of --sets
-  // in TSV reads neither a settings nor a language file and needs no interface
-  // texts: the language (built-in texts) is made only when something shows them.
-  TEngineSettings engineSettings;
-  std::unique_ptr<TSettings> settings;
-  std::optional<TLanguage> language;
-  if (!options->tsv)
-    language.emplace();
-  if (!options->ini.isEmpty()) {
-    if (!QFileInfo::exists(options->ini)) {
-      err << "orvanta-cli events: " << options->ini << ": no such settings file\n";
-      return kExitUsage;
-    }
-    TSettingsEnvironment env = TSettingsEnvironment::CommandLine();
-    env.today = today;
-    env.messages = [&err, &language](const TSettingsMessage& m) {
-      err << MessageText(language ? &*language : nullptr, m) << "\n";
-    };
-    settings =
-        std::make_unique<TSettings>(ProgramPath(QFileInfo(options->ini).absolutePath()), options->ini, env);
-    if (!language)
-      language.emplace();
-    language->LoadLanguage(FindLanguageByFile(settings->Languages(), settings->Files().languageFileName));
-    engineSettings = EngineSettingsFrom(*settings, *language);
-  }
-  engineSettings.today = today;
-  engineSettings.displayedYear = YearOf(from);
-
-  // Messages of the catalogue go to standard error; the other sets still load.
-  TCatalogueSource source;
-  if (!options->dir.isEmpty() || options->sets.isEmpty()) {
-    source.datesFolder = !options->dir.isEmpty() ? options->dir : settings->Files().datesFolder;
-    if (settings) {
-      const TSettings* s = settings.get();
-      source.isSelected = [s](TSetType type, const QString& fileName) {
-        return s->SelectedSets(type).contains(fileName, Qt::CaseInsensitive);
-      };
-    } else {
-      source.isSelected = [](TSetType, const QString&) { return true; };
-    }
-  }
-  TDates dates(engineSettings, source, [&err, &language](const TDatesMessage& m) {
-    err << MessageText(language ? &*language : nullptr, m) << "\n";
-  });
-  if (options->sets.isEmpty()) {
-    dates.Rescan(true, false);
-  } else {
-    for (const QString& path : options->sets)
-      if (!dates.AddSetFile(path) && QFileInfo::exists(path))
-        err << "orvanta-cli events: " << path << ": not a date set with a name of its own (see check-set)\n";
-  }
+  TLoadedSets loaded;
+  if (!LoadSets(options->sets, today, YearOf(from), !options->tsv, QStringLiteral("orvanta-cli events: "),
+                err, loaded))
+    return kExitUsage;
+  TDates& dates = *loaded.dates;
+  const std::optional<TLanguage>& language = loaded.language;
 
   // Year by year, each year as the displayed one: movable rules are instantiated
   // for it and anniversaries counted in it, as the calendar shows that year.

@@ -28,6 +28,10 @@ int RunCheckSet(const QStringList& args, QTextStream& out, QTextStream& err);
 /// [--format text|tsv]`: the occurrences of every date of a period.
 int RunEvents(const QStringList& args, QTextStream& out, QTextStream& err);
 
+/// `stats [--sets FILE...] [--dir DIR] [--ini FILE] --from D --to D [--template T]`:
+/// the status bar's selection statistics of a range, by its template or `T`.
+int RunStats(const QStringList& args, QTextStream& out, QTextStream& err);
+
 /// `month --year Y [--month M] [--ini FILE] [--first-weekday 1-7] [--week-numbering
 /// 0|1|2] [--per-month]`: month blocks as text, with week numbers as the calendar shows them.
 int RunMonth(const QStringList& args, QTextStream& out, QTextStream& err);

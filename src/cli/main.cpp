@@ -16,6 +16,9 @@ void PrintUsage(QTextStream& out)
          "  events [--sets FILE...] [--dir DIR] [--ini FILE] [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
          "         [--today YYYY-MM-DD] [--format text|tsv]\n"
          "                      list the events of every day of a period\n"
+         "  stats [--sets FILE...] [--dir DIR] [--ini FILE] --from YYYY-MM-DD --to YYYY-MM-DD\n"
+         "        [--template T]\n"
+         "                      the status bar's statistics of a range of days (by default its template)\n"
          "  month --year Y [--month M] [--ini FILE] [--first-weekday 1-7] [--week-numbering 0|1|2] "
          "[--per-month]\n"
          "                      print month blocks with week numbers; * marks weekend days\n"
@@ -49,6 +52,8 @@ int main(int argc, char* argv[])
     return orv::cli::RunCheckSet(args, out, err);
   if (command == QLatin1String("events"))
     return orv::cli::RunEvents(args, out, err);
+  if (command == QLatin1String("stats"))
+    return orv::cli::RunStats(args, out, err);
   if (command == QLatin1String("month"))
     return orv::cli::RunMonth(args, out, err);
   err << "orvanta-cli: unknown command \"" << command << "\" (see orvanta-cli --help)\n";

@@ -29,6 +29,7 @@ class TEventsContainer;
 class TEventsGrid;
 class TLanguage;
 class TMainLayout;
+class TSelectionStatistics;
 class TSettingsPages;
 class TSettingsPanel;
 class TSplitterBar;
@@ -151,7 +152,8 @@ private:
   std::unique_ptr<TCalendarGrid> m_calendar;
   std::unique_ptr<TEventsGrid> m_datesList;
   std::unique_ptr<TDayWatcher> m_dayWatcher;
-  std::unique_ptr<TSettingsPages> m_pages; // the settings panel's pages, first to go
+  std::unique_ptr<TSelectionStatistics> m_statistics; // the status bar's text
+  std::unique_ptr<TSettingsPages> m_pages;            // the settings panel's pages, first to go
 };
 
 } // namespace orv

@@ -13,6 +13,7 @@
 #include "mainwin/inputbox.h"
 #include "mainwin/mainlayout.h"
 #include "mainwin/messagedialog.h"
+#include "mainwin/selectionstatistics.h"
 #include "mainwin/selecttodialog.h"
 #include "mainwin/settingspages.h"
 #include "mainwin/settingspanel.h"
@@ -223,6 +224,8 @@ void TfmMain::TogglePanel(TMainPanel panel)
   if (!*visible && (panel == TMainPanel::SettingsPanel || widget->isAncestorOf(QApplication::focusWidget())))
     m_dgrCalendarGrid->setFocus();
   ApplyPanelVisibility();
+  if (panel == TMainPanel::StatusBar)
+    m_statistics->Recompute();
   if (panel == TMainPanel::DatesList && *visible) {
     m_navigator->UpdateContainerSettings();
     if (m_datesList)

@@ -9,6 +9,7 @@
 #include "engine/eventscontainer.h"
 #include "list/eventsgrid.h"
 #include "mainwin/gotoyeardialog.h"
+#include "mainwin/selectionstatistics.h"
 #include "mainwin/settingspages.h"
 #include "mainwin/settingspanel.h"
 #include "mainwin/windowplace.h"
@@ -70,7 +71,6 @@ void TfmMain::RecomputeViews(TRecompute request)
 
 void TfmMain::RefreshAll(TRefresh request)
 {
-  // request.updateStatistics: the selection statistics arrive with the status bar's texts.
   if (m_refreshGuard)
     return;
   if (m_gate->DeferWhileBusy([request, this] { RefreshAll(request); }))
@@ -82,6 +82,8 @@ void TfmMain::RefreshAll(TRefresh request)
     m_calendar->Rebuild();
   RecomputeViews(
       {.updatePopup = true, .mode = TRefreshMode::RecomputeAll, .keepPosition = request.keepPosition});
+  if (request.updateStatistics)
+    m_statistics->Recompute();
   m_refreshGuard = false;
 }
 
@@ -91,8 +93,8 @@ void TfmMain::CreateCalendarView()
 {
   TCalendarCallbacks callbacks;
   callbacks.progress = [this](int value, bool lockUi) { m_gate->OnProgress(value, lockUi); };
-  callbacks.rangeChanged = [](TDateTime, TDateTime, bool) {
-    // The selection statistics of the status bar follow the range here.
+  callbacks.rangeChanged = [this](TDateTime a, TDateTime b, bool cleared) {
+    m_statistics->OnRangeChanged(a, b, cleared);
   };
   callbacks.navigate = [this](int delta, bool repeat) { return m_navigator->OnViewNavigate(delta, repeat); };
   if (m_settings->ViewMode() == vmMonthly)

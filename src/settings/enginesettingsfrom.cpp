@@ -62,4 +62,9 @@ TEngineSettings EngineSettingsFrom(const TSettings& settings, const TLanguage& l
   return out;
 }
 
+QString StatusBarTemplateFrom(const TSettings& settings, const TLanguage& language)
+{
+  return OrDefault(settings.StatusBarFormats().selection, language, u"StatusBarFormat", u"1_0");
+}
+
 } // namespace orv

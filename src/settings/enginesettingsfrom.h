@@ -16,4 +16,8 @@ class TLanguage;
 /// and the displayed year are left for the caller.
 [[nodiscard]] TEngineSettings EngineSettingsFrom(const TSettings& settings, const TLanguage& language);
 
+/// The status bar's template for a selection ("StatusBar.Selection"), or the
+/// language's default ("StatusBarFormat" "1_0") when the setting is blank.
+[[nodiscard]] QString StatusBarTemplateFrom(const TSettings& settings, const TLanguage& language);
+
 } // namespace orv

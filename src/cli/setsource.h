@@ -1,0 +1,60 @@
+#pragma once
+
+// What the commands that evaluate date sets (events, stats) share: the arguments
+// that name the sets (--sets FILE..., --dir DIR, --ini FILE), dates given as
+// YYYY-MM-DD, and loading the settings, the language and the catalogue from them.
+
+#include "engine/calendarmath.h"
+#include "engine/dates.h"
+#include "settings/language.h"
+#include "settings/settings.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <memory>
+#include <optional>
+
+namespace orv::cli {
+
+struct TSetOptions {
+  QStringList sets;
+  QString dir;
+  QString ini;
+};
+
+/// "YYYY-MM-DD" of years 1..9999, exactly ten characters.
+[[nodiscard]] std::optional<TDateTime> ParseIsoDate(const QString& text);
+
+/// The value of the option at args[i], moving i onto it; nullopt (and the reason in
+/// `error`) when the arguments end or the next one is an option.
+[[nodiscard]] std::optional<QString> TakeValue(const QStringList& args, qsizetype& i, QString& error);
+/// The same for a date value.
+[[nodiscard]] std::optional<TDateTime> TakeDate(const QStringList& args, qsizetype& i, QString& error);
+
+enum class TTaken { No, Yes, Wrong };
+/// Takes args[i] when it is a set option (moving i onto its last value); Wrong with
+/// the reason in `error`.
+[[nodiscard]] TTaken TakeSetOption(const QStringList& args, qsizetype& i, TSetOptions& options,
+                                   QString& error);
+/// After the last argument: some source named, --sets and --dir not both.
+[[nodiscard]] bool CheckSetOptions(const TSetOptions& options, QString& error);
+
+/// What the set options load. Lives where the command runs: the catalogue's
+/// message sink refers to the language in here.
+struct TLoadedSets {
+  std::unique_ptr<TSettings> settings; // with --ini only
+  std::optional<TLanguage> language;   // built-in texts, or the language of --ini
+  std::unique_ptr<TDates> dates;
+};
+
+/// Loads the settings of --ini (with its language) and the sets: those of --sets,
+/// or those of the dates folder (--dir, else the settings' folder) that the
+/// settings select (every one without --ini). `withLanguage` makes the built-in
+/// language even without --ini. Messages go to `err`, each line starting with
+/// `prefix`; false (after a message) when the settings file does not exist.
+bool LoadSets(const TSetOptions& options, TDateTime today, int displayedYear, bool withLanguage,
+              const QString& prefix, QTextStream& err, TLoadedSets& out);
+
+} // namespace orv::cli
