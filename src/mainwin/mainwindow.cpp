@@ -127,6 +127,8 @@ void TfmMain::CreateDialogs()
   for (QWidget* dialog : std::initializer_list<QWidget*>{m_fmFind, m_fmGoToYear, m_fmSelectTo, m_fmMessage,
                                                          m_fmInputBox, m_fmProgress})
     dialog->setAttribute(Qt::WA_WindowPropagation);
+  for (TSmallDialog* dialog : std::initializer_list<TSmallDialog*>{m_fmGoToYear, m_fmSelectTo, m_fmInputBox})
+    dialog->SetHelpHandler([this](const QString& page) { OpenHelp(page); });
 }
 
 void TfmMain::CreateSettings()

@@ -7,6 +7,7 @@
 #include "engine/calendarmath.h"
 #include "mainwin/computegate.h"
 #include "mainwin/mainmenu.h"
+#include "platform/gui/desktopurl.h"
 #include "settings/settings.h"
 #include "views/model/navigation.h"
 
@@ -53,6 +54,7 @@ struct TMainEnvironment {
   std::function<QDate()> clock;                 // today's local date; empty: the system clock
   std::chrono::milliseconds dayCheckInterval{1000};
   std::function<void(const QString&)> showMessage; // empty: the message dialog
+  TUrlOpener openUrl;                              // empty: the desktop opens help pages
 };
 
 /// What TfmMain::RecomputeViews computes and refills.
@@ -101,6 +103,8 @@ public:
   void FitCalendarCells(bool forced = false);
   /// Re-applies every text of the window and its dialogs from the language.
   void Retranslate();
+  /// Opens a help page in the desktop's browser; an empty topic opens the start page.
+  void OpenHelp(const QString& topic);
 
   // --- Access for the program and its tests --------------------------------------------
 

@@ -64,6 +64,10 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
     }
     if (m_gate->Computing() || !m_pnMain->isEnabled())
       return true;
+    if (key->key() == Qt::Key_F1) {
+      OpenHelp({});
+      break;
+    }
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
     const bool shift = mods & Qt::ShiftModifier;
     const bool ctrl = mods & Qt::ControlModifier;

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QDir>
 #include <QToolButton>
+#include <QUrl>
 
 #include <chrono>
 #include <memory>
@@ -50,6 +51,8 @@ protected:
     };
     env.dayCheckInterval = std::chrono::milliseconds(10);
     env.showMessage = [this](const QString& text) { m_shownMessages.push_back(text); };
+    // No browser starts from a test: the pages asked for are recorded.
+    env.openUrl = [this](const QUrl& url) { m_openedUrls.push_back(url); };
     m_window = std::make_unique<TfmMain>(std::move(env));
     return *m_window;
   }
@@ -110,6 +113,7 @@ protected:
 
   std::unique_ptr<TfmMain> m_window;
   std::vector<QString> m_shownMessages;
+  std::vector<QUrl> m_openedUrls;
   std::mutex m_clockLock;
   QDate m_date;
 };
