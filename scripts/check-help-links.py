@@ -2,7 +2,7 @@
 """Checks the help pages without a browser: every page links the shared
 stylesheet, and every link, image, stylesheet and CSS url() inside the help
 folder points at a file that exists (and, for "page.htm#part", at an element
-with that id). Links leaving the help folder, absolute paths and file: URLs are
+with that id), and every page but the start page is linked from another one. Links leaving the help folder, absolute paths and file: URLs are
 errors too: the help is copied beside the program and must work wherever that is.
 
     check-help-links.py HELP_FOLDER
@@ -17,6 +17,7 @@ from urllib.parse import unquote, urlsplit
 
 REMOTE_SCHEMES = {"http", "https", "mailto"}
 STYLESHEET = "help.css"
+START_PAGE = "OVAbout.htm"
 
 
 class Page(HTMLParser):
@@ -89,6 +90,18 @@ def main():
             problems.append(f"{where}: {what} \"{target}\" does not exist")
         elif parts.fragment and file in pages and unquote(parts.fragment) not in pages[file].ids:
             problems.append(f"{where}: {what} \"{target}\" names no element of that page")
+
+    # Every page but a start page is reached by a link from another page: a page
+    # nothing links to is found only through F1.
+    linked = set()
+    for path, page in pages.items():
+        for what, target in page.refs:
+            parts = urlsplit(target)
+            if what == "link" and not parts.scheme and parts.path:
+                linked.add(os.path.realpath(os.path.join(os.path.dirname(path), unquote(parts.path))))
+    for path in sorted(pages):
+        if os.path.basename(path) != START_PAGE and path not in linked:
+            problems.append(f"{os.path.relpath(path, root)}: no other page links to it")
 
     for path, page in sorted(pages.items()):
         if not any(os.path.basename(urlsplit(s).path) == STYLESHEET for s in page.stylesheets):
