@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev libxlsxwriter-dev
   googletest libgtest-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
+  # The help pages' link check (scripts/check-help-links.py) and its test.
+  python3
   # The format check calls this version by name: another release formats some
   # constructs differently.
   clang-format-14

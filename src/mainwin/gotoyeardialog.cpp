@@ -1,6 +1,7 @@
 #include "mainwin/gotoyeardialog.h"
 
 #include "engine/calendarmath.h"
+#include "settings/helppage.h"
 #include "settings/language.h"
 
 #include <QComboBox>
@@ -57,7 +58,7 @@ TfmGoToYear::TfmGoToYear(QWidget* mainWindow)
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  SetHelp(m_btHelp, QStringLiteral("DialogGoToYear.htm"));
+  SetHelp(m_btHelp, HelpTopic(kHelpGoToYear));
 }
 
 void TfmGoToYear::Retranslate(const TLanguage& language)

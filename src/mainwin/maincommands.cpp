@@ -11,6 +11,7 @@
 #include "mainwin/selecttodialog.h"
 #include "platform/gui/clipboard.h"
 #include "platform/gui/drawgrid.h"
+#include "settings/helppage.h"
 #include "settings/messagetext.h"
 #include "views/calendargrid.h"
 
@@ -22,6 +23,24 @@
 
 namespace orv {
 namespace {
+
+/// The help page of the place the menu was opened on.
+QString HelpTopicOf(TMenuOwner owner)
+{
+  switch (owner) {
+  case TMenuOwner::Calendar:
+    return QString::fromStdU16String(std::u16string(kHelpCalendar));
+  case TMenuOwner::DatesList:
+    return QString::fromStdU16String(std::u16string(kHelpDatesList));
+  case TMenuOwner::YearPanel:
+    return QString::fromStdU16String(std::u16string(kHelpYearPanel));
+  case TMenuOwner::StatusBar:
+    return QString::fromStdU16String(std::u16string(kHelpStatusBar));
+  case TMenuOwner::Other:
+    break;
+  }
+  return {};
+}
 
 QDate ToQDate(TDateTime date)
 {
@@ -39,7 +58,7 @@ TMainCommands::TMainCommands(TfmMain& window, TCommandsEnvironment environment)
 bool TMainCommands::Available(TMenuCommand command)
 {
   switch (command) {
-  // The event editor, the weekend-moving windows and the help pages come later.
+  // The event editor and the weekend-moving windows come later.
   case TMenuCommand::EditExistingEvents:
   case TMenuCommand::AddNote:
   case TMenuCommand::AddPersonalEvent:
@@ -47,7 +66,6 @@ bool TMainCommands::Available(TMenuCommand command)
   case TMenuCommand::MoveWeekend:
   case TMenuCommand::ConfigureMoving:
   case TMenuCommand::EditFromEventList:
-  case TMenuCommand::Help:
     return false;
   default:
     return true;
@@ -99,6 +117,9 @@ void TMainCommands::Run(TMenuCommand command)
     break;
   case TMenuCommand::StatusBarVisible:
     m_window.TogglePanel(TMainPanel::StatusBar);
+    break;
+  case TMenuCommand::Help:
+    m_window.OpenHelp(HelpTopicOf(context.owner));
     break;
   default:
     break;

@@ -35,4 +35,10 @@ void TMainDialogs::Retranslate(const TLanguage& language) const
   inputBox->Retranslate(language);
 }
 
+void TMainDialogs::SetHelpHandler(const std::function<void(const QString&)>& help) const
+{
+  for (TSmallDialog* dialog : std::initializer_list<TSmallDialog*>{goToYear, selectTo, inputBox})
+    dialog->SetHelpHandler(help);
+}
+
 } // namespace orv

@@ -3,6 +3,10 @@
 // The main window's secondary windows: created once with the main window as their
 // owner and reused for every showing, so each keeps its place and state.
 
+#include <QString>
+
+#include <functional>
+
 class QWidget;
 
 namespace orv {
@@ -20,6 +24,8 @@ struct TMainDialogs {
   explicit TMainDialogs(QWidget* owner);
 
   void Retranslate(const TLanguage& language) const;
+  /// The help buttons and F1 of the dialogs that have them open `help`'s page.
+  void SetHelpHandler(const std::function<void(const QString&)>& help) const;
 
   TfmFind* find = nullptr;
   TfmGoToYear* goToYear = nullptr;

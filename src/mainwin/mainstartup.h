@@ -4,6 +4,7 @@
 // for this machine, the language chosen at start, the sets chosen at a first run
 // and the greeting that lists them.
 
+#include "platform/gui/desktopurl.h"
 #include "settings/settings.h"
 
 #include <QDate>
@@ -30,6 +31,7 @@ struct TMainEnvironment {
   std::function<void(const QString&)> showMessage; // empty: the message dialog
   std::function<bool(const QString&)> ask;         // a Yes/No question; empty: the message dialog
   std::function<bool(QDate)> setSystemDate;        // empty: the desktop's time service
+  TUrlOpener openUrl;                              // empty: the desktop opens help pages
 };
 
 /// Reads the settings file beside the program (or the test's), with `messages`

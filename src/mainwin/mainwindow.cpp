@@ -44,6 +44,7 @@ TfmMain::TfmMain(TMainEnvironment environment, QWidget* parent)
   CreateControls();
   setWindowTitle(QStringLiteral(ORVANTA_DISPLAY_NAME " " ORVANTA_VERSION));
   m_dialogs = std::make_unique<TMainDialogs>(this);
+  m_dialogs->SetHelpHandler([this](const QString& page) { OpenHelp(page); });
   m_gate = std::make_unique<TComputeGate>(
       TComputeGateParts{.window = this,
                         .progress = m_dialogs->progress,

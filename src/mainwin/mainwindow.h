@@ -71,6 +71,8 @@ public:
   /// The program ends without a close of the window (the desktop session ends, a
   /// quit signal): the engine stops and the window's place is kept, as at a close.
   void PrepareForQuit();
+  /// Opens a help page in the desktop's browser; an empty topic opens the start page.
+  void OpenHelp(const QString& topic);
 
   // --- Access for the program and its tests --------------------------------------------
 

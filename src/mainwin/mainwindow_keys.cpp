@@ -72,6 +72,9 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
     if (m_gate->Computing() || !m_pnMain->isEnabled())
       return true;
     switch (key->key()) {
+    case Qt::Key_F1:
+      OpenHelp({});
+      return QMainWindow::eventFilter(watched, event);
     case Qt::Key_F3:
       m_commands->FindInDatesList(true);
       return QMainWindow::eventFilter(watched, event);

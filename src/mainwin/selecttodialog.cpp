@@ -1,5 +1,6 @@
 #include "mainwin/selecttodialog.h"
 
+#include "settings/helppage.h"
 #include "settings/language.h"
 #include "settings/languagetext.h"
 
@@ -50,7 +51,7 @@ TfmSelectTo::TfmSelectTo(QWidget* mainWindow)
 
   connect(m_udSelectToYear, &TUpDown::PositionChanged, this, &TfmSelectTo::RefillDays);
   connect(m_cbSelectToMonth, &QComboBox::currentIndexChanged, this, &TfmSelectTo::RefillDays);
-  SetHelp(m_btHelp, QStringLiteral("DialogSelectRange.htm"));
+  SetHelp(m_btHelp, HelpTopic(kHelpSelectRange));
 
   m_udSelectToYear->SetPosition(2000);
   m_cbSelectToMonth->setCurrentIndex(0);

@@ -376,3 +376,31 @@ TEST_F(MainCommandsTest, EscapeStopsAComputationFirstAndMinimisesOnlyWhenIdle)
 
 } // namespace
 } // namespace orv::test
+
+namespace orv::test {
+namespace {
+
+TEST_F(MainCommandsTest, HelpOfTheMenuOpensThePageOfThePlaceItWasOpenedOn)
+{
+  OpenShown();
+  struct TCase {
+    TMenuOwner owner;
+    const char* page;
+  };
+  const TCase cases[] = {{TMenuOwner::Calendar, "InterfaceTableCalendar.htm"},
+                         {TMenuOwner::DatesList, "InterfaceListDates.htm"},
+                         {TMenuOwner::YearPanel, "InterfacePanelYear.htm"},
+                         {TMenuOwner::StatusBar, "InterfaceStatusBar.htm"},
+                         {TMenuOwner::Other, "OVAbout.htm"}};
+  for (const TCase& c : cases) {
+    m_openedUrls.clear();
+    m_window->Menu().Offer({c.owner});
+    Choose("miHelpMain");
+    ASSERT_EQ(m_openedUrls.size(), 1U) << c.page;
+    EXPECT_TRUE(m_openedUrls.front().toLocalFile().endsWith(QStringLiteral("/English/") + c.page))
+        << m_openedUrls.front().toString().toStdString();
+  }
+}
+
+} // namespace
+} // namespace orv::test

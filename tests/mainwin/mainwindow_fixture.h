@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QDir>
 #include <QToolButton>
+#include <QUrl>
 
 #include <chrono>
 #include <memory>
@@ -58,6 +59,8 @@ protected:
       m_systemDates.push_back(date);
       return m_systemAccepts;
     };
+    // No browser starts from a test: the pages asked for are recorded.
+    env.openUrl = [this](const QUrl& url) { m_openedUrls.push_back(url); };
     m_window = std::make_unique<TfmMain>(std::move(env));
     return *m_window;
   }
@@ -122,6 +125,7 @@ protected:
   bool m_answer = true;
   std::vector<QDate> m_systemDates; // dates the machine was asked to take
   bool m_systemAccepts = false;
+  std::vector<QUrl> m_openedUrls;
   std::mutex m_clockLock;
   QDate m_date;
 };
