@@ -35,6 +35,11 @@ class TMainCommands {
 public:
   TMainCommands(TfmMain& window, TCommandsEnvironment environment);
 
+  /// A question with Yes and No (Yes the default); true on Yes.
+  [[nodiscard]] bool Ask(const QString& question) const { return m_env.ask(question); }
+  /// A message with an OK button.
+  void Tell(const QString& message) const { m_env.message(message); }
+
   /// A menu item's command, on the day or list the menu was opened on.
   void Run(TMenuCommand command);
   /// False for the commands whose windows the program does not have yet.

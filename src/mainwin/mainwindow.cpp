@@ -142,11 +142,7 @@ void TfmMain::CreateEngine()
   TEngineSettings engine = EngineSettingsFrom(*m_settings, *m_language);
   engine.today = m_settings->Today();
   engine.displayedYear = m_settings->Year();
-  const TSettings* settings = m_settings.get();
-  TCatalogueSource source{.datesFolder = settings->Files().datesFolder,
-                          .isSelected = [settings](TSetType type, const QString& fileName) {
-                            return settings->SelectedSets(type).contains(fileName, Qt::CaseInsensitive);
-                          }};
+  TCatalogueSource source = CatalogueSourceFrom(*m_settings);
   auto dates = std::make_unique<TDates>(
       engine, source, [this](const TDatesMessage& m) { Message(MessageText(m_language.get(), m)); });
   m_dates = dates.get();

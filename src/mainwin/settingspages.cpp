@@ -25,6 +25,9 @@ TSettingsPages::TSettingsPages(TfmMain& window, TSettingsPanel& panel)
   m_pages.push_back(std::make_unique<TDatesListPage>(window, panel.Page(2)));
   m_pages.push_back(std::make_unique<TPriorityPage>(window, panel.Page(5)));
   m_pages.push_back(std::make_unique<TElementsPage>(window, panel.Page(6)));
+  auto sets = std::make_unique<TDatesSetsPage>(window, panel.Page(7));
+  m_datesSets = sets.get();
+  m_pages.push_back(std::move(sets));
   m_pages.push_back(std::make_unique<TLanguagePage>(window, panel.Page(11)));
 }
 

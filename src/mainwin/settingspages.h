@@ -9,6 +9,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QListWidgetItem;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -16,6 +17,7 @@ class QRadioButton;
 namespace orv {
 
 class TSettingsPanel;
+struct TDateSetInfo;
 
 /// The engine takes the settings it evaluates with again (first weekday, weekend,
 /// kinds, priorities, texts), keeping today and the shown year.
@@ -128,6 +130,49 @@ private:
   std::array<QListWidget*, 3> m_lists{};
 };
 
+/// "Dates sets": the sets of each type checked, described, edited, deleted; the
+/// folder that holds them.
+class TDatesSetsPage : public TSettingsPage {
+public:
+  TDatesSetsPage(TfmMain& window, QWidget* page);
+  void Load() override;
+  void Retranslate(const TLanguage& language) override;
+  /// Refills the three lists from the catalogue.
+  void FillSetLists();
+  /// The folder of the chosen place is scanned again (the Apply button).
+  void ApplyDatesFolder();
+
+private:
+  struct TGroup {
+    QGroupBox* box = nullptr;
+    QListWidget* list = nullptr;
+    QPushButton* add = nullptr;
+    QPushButton* editInternal = nullptr;
+    QPushButton* edit = nullptr;
+    QPushButton* remove = nullptr;
+    QPushButton* selectAll = nullptr;
+    QPushButton* deselectAll = nullptr;
+    std::vector<std::pair<QLabel*, QString>> labels; // with the header key each shows
+  };
+  void BuildGroup(int type);
+  void OnChecked(int type, QListWidgetItem* item);
+  void SelectAll(int type, bool on);
+  void ShowHeader(int type);
+  void EditExternally(int type);
+  void DeleteSet(int type);
+  /// The set of the list's current entry whose file still exists; reports a
+  /// vanished file and unselects its set.
+  TDateSetInfo* PickSet(int type);
+  void SyncSelection(int type);
+
+  std::array<TGroup, 3> m_groups;
+  QGroupBox* m_rgDatesFolder = nullptr;
+  QButtonGroup* m_folders = nullptr;
+  QLineEdit* m_edUserDefinedDatesPath = nullptr;
+  QPushButton* m_btUserDefinedDatesPath = nullptr;
+  QPushButton* m_btApplyDatesPath = nullptr;
+};
+
 /// "Language": the interface language, switched at once.
 class TLanguagePage : public TSettingsPage {
 public:
@@ -153,10 +198,12 @@ public:
   void Load();
   void Retranslate(const TLanguage& language);
   [[nodiscard]] TCalendarPage& Calendar() const noexcept { return *m_calendar; }
+  [[nodiscard]] TDatesSetsPage& DatesSets() const noexcept { return *m_datesSets; }
 
 private:
   std::vector<std::unique_ptr<TSettingsPage>> m_pages;
   TCalendarPage* m_calendar = nullptr;
+  TDatesSetsPage* m_datesSets = nullptr;
 };
 
 } // namespace orv

@@ -67,4 +67,13 @@ QString StatusBarTemplateFrom(const TSettings& settings, const TLanguage& langua
   return OrDefault(settings.StatusBarFormats().selection, language, u"StatusBarFormat", u"1_0");
 }
 
+TCatalogueSource CatalogueSourceFrom(const TSettings& settings)
+{
+  const TSettings* s = &settings;
+  return TCatalogueSource{.datesFolder = settings.Files().datesFolder,
+                          .isSelected = [s](TSetType type, const QString& fileName) {
+                            return s->SelectedSets(type).contains(fileName, Qt::CaseInsensitive);
+                          }};
+}
+
 } // namespace orv
