@@ -173,6 +173,72 @@ private:
   QPushButton* m_btApplyDatesPath = nullptr;
 };
 
+/// "Plugins": the plug-ins found and their details; empty until plug-ins load.
+class TPluginsPage : public TSettingsPage {
+public:
+  TPluginsPage(TfmMain& window, QWidget* page);
+  void Load() override {}
+  void Retranslate(const TLanguage& language) override;
+
+private:
+  QListWidget* m_chlbOVDPlugins;
+  QPushButton* m_btOVDConfigure;
+  std::vector<std::pair<QLabel*, QLabel*>> m_details; // caption, value
+};
+
+/// "Export": the spreadsheet, the picture and the dates-list files.
+class TExportOptionsPage : public TSettingsPage {
+public:
+  TExportOptionsPage(TfmMain& window, QWidget* page);
+  void Load() override;
+  void Retranslate(const TLanguage& language) override;
+
+private:
+  QGroupBox* m_gbExcel;
+  QCheckBox* m_chbDatesAsComments;
+  QCheckBox* m_chbInvisible;
+  QPushButton* m_btStartExport;
+  QPushButton* m_btStopExport;
+  QPushButton* m_btSaveCalendarAsBitmap;
+  QGroupBox* m_gbSaveList;
+  QPushButton* m_btSaveEventListAsRTF;
+  QPushButton* m_btSaveEventListAsText;
+  QPushButton* m_btSaveEventListAsUTF8Text;
+  QCheckBox* m_chbSaveSelectedEventsOnly;
+};
+
+/// "Program": help, the program font, the external editor, saving the settings,
+/// the tray and start options.
+class TProgramOptionsPage : public TSettingsPage {
+public:
+  TProgramOptionsPage(TfmMain& window, QWidget* page);
+  void Load() override;
+  void Retranslate(const TLanguage& language) override;
+
+private:
+  /// The options that make sense only with others on follow them.
+  void UpdateDependentOptions();
+
+  QPushButton* m_btHelp;
+  QPushButton* m_btProgramFont;
+  QLabel* m_lbEditor;
+  QLineEdit* m_edEditor;
+  QPushButton* m_btEditor;
+  QPushButton* m_btSaveSettings;
+  QCheckBox* m_chbSaveSettingsOnExit;
+  QGroupBox* m_gbOptions;
+  QCheckBox* m_chbOnlyOneEnabled;
+  QCheckBox* m_chbHideToTray;
+  QCheckBox* m_chbCloseToTray;
+  QCheckBox* m_chbAutoStart;
+  QCheckBox* m_chbHideToTrayWhenAutoStart;
+  QCheckBox* m_chbAlwaysOnTop;
+  QGroupBox* m_rgWindowPosition;
+  QButtonGroup* m_positions;
+  QGroupBox* m_gbAbout;
+  QLabel* m_lbAbout;
+};
+
 /// "Language": the interface language, switched at once.
 class TLanguagePage : public TSettingsPage {
 public:

@@ -182,6 +182,7 @@ std::span<const TTextDefault> OptionsTexts()
       {"14_5", "Autostart on system startup"},
       {"14_6", "Run only one instance of the program"},
       {"14_7", "Always on top"},
+      {"14_8", "Save settings on exit"},
       {"14_3_0", "Select external text editor"},
       {"14_3_1", "Applications"},
       {"14_4_0", "Hide to tray on close"},

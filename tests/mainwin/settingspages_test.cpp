@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -198,6 +199,40 @@ TEST_F(SettingsPagesTest, OnlyTheChosenPageIsShownAndItsControlsAreVisible)
   EXPECT_EQ(m_window->Settings().SettingsPanel().page, 5);
   EXPECT_TRUE(Control<QWidget>(*m_window, "lbxCommonPriority")->isVisible());
   EXPECT_FALSE(first->isVisible());
+}
+
+} // namespace
+} // namespace orv::test
+
+namespace orv::test {
+namespace {
+
+TEST_F(SettingsPagesTest, TrayOptionsFollowHideToTray)
+{
+  PutIni("[State]\r\nFirstRun=0\r\n[Program]\r\nHideToTray=1\r\nCloseToTray=1\r\nAutoStart=1\r\n"
+         "HideToTrayWhenAutoStart=1\r\n");
+  OpenShown();
+  auto* hide = Control<QCheckBox>(*m_window, "chbHideToTray");
+  auto* close = Control<QCheckBox>(*m_window, "chbCloseToTray");
+  auto* hiddenStart = Control<QCheckBox>(*m_window, "chbHideToTrayWhenAutoStart");
+  ASSERT_TRUE(close->isChecked());
+  ASSERT_TRUE(hiddenStart->isEnabled());
+
+  hide->setChecked(false);
+  const TProgram& p = m_window->Settings().Program();
+  EXPECT_FALSE(p.hideToTray);
+  for (QCheckBox* box : {close, hiddenStart}) {
+    EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
+    EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+  }
+  EXPECT_FALSE(p.closeToTray);
+  EXPECT_FALSE(p.hideToTrayWhenAutoStart);
+
+  hide->setChecked(true);
+  EXPECT_TRUE(close->isEnabled());
+  EXPECT_TRUE(hiddenStart->isEnabled());
+  Control<QCheckBox>(*m_window, "chbAutoStart")->setChecked(false);
+  EXPECT_FALSE(hiddenStart->isEnabled());
 }
 
 } // namespace
