@@ -62,6 +62,8 @@ public:
   void FitCalendarCells(bool forced = false);
   /// Re-applies every text of the window and its dialogs from the language.
   void Retranslate();
+  /// The looks of the scheme that the window's own panels and grids take.
+  void ApplySchemeLooks();
   /// Answers the single-instance show request: restores a hidden or minimised window.
   void ShowFromOutside();
   /// Something failed that the user must know of (an exception from a handler or
@@ -88,6 +90,8 @@ public:
   [[nodiscard]] TDrawGrid& dgrCalendarGrid() const noexcept { return *m_dgrCalendarGrid; }
   [[nodiscard]] const TMainDialogs& Dialogs() const noexcept { return *m_dialogs; }
   [[nodiscard]] TMainMenu& Menu() const noexcept { return *m_menu; }
+  /// The settings panel's pages.
+  [[nodiscard]] TSettingsPages& Pages() const noexcept { return *m_pages; }
   /// The menu's and the keys' commands.
   [[nodiscard]] TMainCommands& Commands() const noexcept { return *m_commands; }
   /// Moving between years and months.
@@ -114,8 +118,6 @@ private:
   void CreateCalendarView();
   void ApplyPanelVisibility();
   void ApplyStartPosition();
-  /// The looks of the scheme that the window's own panels and grids take.
-  void ApplySchemeLooks();
   void OnNewDay(QDate date);
   void Message(const QString& text);
 

@@ -23,6 +23,9 @@ TSettingsPages::TSettingsPages(TfmMain& window, TSettingsPanel& panel)
   m_calendar = calendar.get();
   m_pages.push_back(std::move(calendar));
   m_pages.push_back(std::make_unique<TDatesListPage>(window, panel.Page(2)));
+  auto theme = std::make_unique<TThemePage>(window, panel.Page(4));
+  m_theme = theme.get();
+  m_pages.push_back(std::move(theme));
   m_pages.push_back(std::make_unique<TPriorityPage>(window, panel.Page(5)));
   m_pages.push_back(std::make_unique<TElementsPage>(window, panel.Page(6)));
   auto sets = std::make_unique<TDatesSetsPage>(window, panel.Page(7));

@@ -2,13 +2,16 @@
 
 // The pages of the settings panel and the set of them the main window keeps.
 
+#include "engine/kzlfont.h"
 #include "mainwin/settingspage.h"
 
 #include <array>
 #include <memory>
 #include <vector>
 
+class QAction;
 class QButtonGroup;
+class QMenu;
 class QListWidgetItem;
 class QListWidget;
 class QPushButton;
@@ -173,6 +176,57 @@ private:
   QPushButton* m_btApplyDatesPath = nullptr;
 };
 
+/// "Theme": the 41 scheme elements, their markers, copying looks between them,
+/// loading and saving themes.
+class TThemePage : public TSettingsPage {
+public:
+  TThemePage(TfmMain& window, QWidget* page);
+  void Load() override;
+  void Retranslate(const TLanguage& language) override;
+  /// Shows element `index` in the controls (the element list's choice).
+  void SelectElement(int index);
+  void CopyLook() const;
+  /// Pastes the clipboard's look onto the shown element; false when it holds none.
+  bool PasteLook();
+  /// Loads a theme file and applies it; reports fonts the system lacks.
+  void LoadTheme(const QString& path);
+
+private:
+  [[nodiscard]] TKzlFont& Element() const;
+  /// Stores a change of the shown element and refreshes what shows it.
+  void Change(const std::function<void(TKzlFont&)>& change, bool affectsListWidths = false);
+  void Refresh(int element, bool affectsListWidths) const;
+  void ShowColour(QPushButton* button, TColorRef colour) const;
+  void PickColour(QPushButton* button, const std::function<void(TColorRef)>& apply);
+
+  int m_element = 0;
+  QGroupBox* m_gbFontScheme;
+  QPushButton* m_btLoadScheme;
+  QPushButton* m_btSaveScheme;
+  QCheckBox* m_chbSaveBeforeLoad;
+  QLabel* m_lbSchemeElement;
+  QComboBox* m_cbSchemeElement;
+  QGroupBox* m_gbFormatStandart;
+  QComboBox* m_cbFontName;
+  QSpinBox* m_udSize;
+  std::array<QCheckBox*, 4> m_styles{}; // bold, italic, underline, strike-out
+  QComboBox* m_cbHAlign;
+  QSpinBox* m_udHIndent;
+  QComboBox* m_cbVAlign;
+  QSpinBox* m_udVIndent;
+  QPushButton* m_bbtFontColor;
+  QPushButton* m_bbtBackColor;
+  QGroupBox* m_gbDateMarker;
+  QComboBox* m_cbMarkerType;
+  QPushButton* m_bbtMarkerColor;
+  QGroupBox* m_gbFormatGrid;
+  QPushButton* m_bbtGridColor;
+  QPushButton* m_bbtBackgroundColor;
+  QMenu* m_pmFont;
+  QAction* m_miCopyFont;
+  QAction* m_miPasteFont;
+};
+
 /// "Plugins": the plug-ins found and their details; empty until plug-ins load.
 class TPluginsPage : public TSettingsPage {
 public:
@@ -265,11 +319,13 @@ public:
   void Retranslate(const TLanguage& language);
   [[nodiscard]] TCalendarPage& Calendar() const noexcept { return *m_calendar; }
   [[nodiscard]] TDatesSetsPage& DatesSets() const noexcept { return *m_datesSets; }
+  [[nodiscard]] TThemePage& Theme() const noexcept { return *m_theme; }
 
 private:
   std::vector<std::unique_ptr<TSettingsPage>> m_pages;
   TCalendarPage* m_calendar = nullptr;
   TDatesSetsPage* m_datesSets = nullptr;
+  TThemePage* m_theme = nullptr;
 };
 
 } // namespace orv

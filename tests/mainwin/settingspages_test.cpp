@@ -7,6 +7,7 @@
 #include "engine/dates.h"
 #include "list/eventsgrid.h"
 #include "mainwin/settingspage.h"
+#include "mainwin/settingspages.h"
 #include "settings/language.h"
 #include "settings/languagelist.h"
 
@@ -233,6 +234,68 @@ TEST_F(SettingsPagesTest, TrayOptionsFollowHideToTray)
   EXPECT_TRUE(hiddenStart->isEnabled());
   Control<QCheckBox>(*m_window, "chbAutoStart")->setChecked(false);
   EXPECT_FALSE(hiddenStart->isEnabled());
+}
+
+} // namespace
+} // namespace orv::test
+
+namespace orv::test {
+namespace {
+
+TEST_F(SettingsPagesTest, ThemeChangesApplyAtOnceAndLooksCopyBetweenElements)
+{
+  OpenShown();
+  auto* element = Control<QComboBox>(*m_window, "cbSchemeElement");
+  ASSERT_EQ(element->count(), 41);
+
+  // The year panel's caption follows its element's size at once.
+  element->setCurrentIndex(0);
+  auto* caption = Control<QWidget>(*m_window, "pnYear");
+  const int before = caption->font().pointSize();
+  Control<QSpinBox>(*m_window, "udSize")->setValue(before + 6);
+  EXPECT_EQ(m_window->Settings().SchemeElement(0).size, before + 6);
+  EXPECT_EQ(caption->font().pointSize(), before + 6);
+
+  // Centred text has no indent to edit.
+  element->setCurrentIndex(15);
+  auto* align = Control<QComboBox>(*m_window, "cbHAlign");
+  align->setCurrentIndex(haCenter);
+  EXPECT_FALSE(Control<QSpinBox>(*m_window, "udHIndent")->isEnabled());
+  align->setCurrentIndex(haLeft);
+  EXPECT_TRUE(Control<QSpinBox>(*m_window, "udHIndent")->isEnabled());
+  EXPECT_TRUE(
+      Control<QWidget>(*m_window, "gbDateMarker")->isVisibleTo(Control<QWidget>(*m_window, "opnSchemes")));
+
+  // Element 7 (a grid) onto 15 gives 15 only 7's colours.
+  const TKzlFont fifteen = m_window->Settings().SchemeElement(15);
+  const TKzlFont seven = m_window->Settings().SchemeElement(7);
+  element->setCurrentIndex(7);
+  EXPECT_TRUE(
+      Control<QWidget>(*m_window, "gbFormatGrid")->isVisibleTo(Control<QWidget>(*m_window, "opnSchemes")));
+  m_window->findChild<QAction*>("miCopyFont")->trigger();
+  element->setCurrentIndex(15);
+  m_window->findChild<QAction*>("miPasteFont")->trigger();
+  const TKzlFont pasted = m_window->Settings().SchemeElement(15);
+  EXPECT_EQ(pasted.name, fifteen.name);
+  EXPECT_EQ(pasted.size, fifteen.size);
+  EXPECT_EQ(pasted.color, seven.color);
+  EXPECT_EQ(pasted.backColor, seven.backColor);
+}
+
+TEST_F(SettingsPagesTest, ALoadedThemeNamesEachMissingFontOnce)
+{
+  OpenShown();
+  const QString path = ProgramFolder() + QStringLiteral("/odd.sch");
+  WriteBytes(path,
+             "[Font1]\r\nName=No Such Font Anywhere\r\nSize=9\r\n[Font2]\r\nName=No Such Font Anywhere\r\n"
+             "Size=9\r\n");
+  m_shownMessages.clear();
+  m_window->Pages().Theme().LoadTheme(path);
+  EXPECT_EQ(m_window->Settings().SchemeElement(1).name.toStdString(), "No Such Font Anywhere");
+  EXPECT_EQ(m_window->Settings().FontScheme().loadFile, path);
+  ASSERT_EQ(m_shownMessages.size(), 1U);
+  EXPECT_EQ(m_shownMessages.front().count(QStringLiteral("No Such Font Anywhere")), 1)
+      << m_shownMessages.front().toStdString();
 }
 
 } // namespace

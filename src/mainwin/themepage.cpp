@@ -1,0 +1,451 @@
+#include "list/eventsgrid.h"
+#include "mainwin/mainwindow.h"
+#include "mainwin/settingspages.h"
+#include "platform/gui/clipboard.h"
+#include "platform/gui/drawgrid.h"
+#include "settings/fontblock.h"
+#include "settings/language.h"
+#include "settings/messagetext.h"
+#include "settings/schemefile.h"
+#include "views/kzlfontqt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <set>
+
+namespace orv {
+namespace {
+
+bool IsGridElement(int e)
+{
+  return e == 7 || e == 8;
+}
+bool IsMarkerElement(int e)
+{
+  return e >= 11 && e <= 35 && (e - 11) % 4 == 0;
+}
+bool IsCalendarElement(int e)
+{
+  return (e >= 1 && e <= 7) || (e >= 11 && e <= 39 && (e - 11) % 4 == 0);
+}
+bool IsListElement(int e)
+{
+  return e == 8 || (e >= 9 && e <= 38 && ((e - 9) % 4 == 0 || (e - 10) % 4 == 0));
+}
+bool IsListDateElement(int e)
+{
+  return e >= 9 && e <= 37 && (e - 9) % 4 == 0;
+}
+
+/// The marker types in the order of the type list.
+constexpr TMarkerKind kMarkerOrder[] = {mkNone, mkFrame, mkThickFrame, mkLeftCorner, mkRightCorner};
+
+TColorRef FromQColor(const QColor& c)
+{
+  // Colour references keep red in the low byte.
+  return static_cast<TColorRef>(c.red()) | static_cast<TColorRef>(c.green()) << 8 |
+         static_cast<TColorRef>(c.blue()) << 16;
+}
+
+} // namespace
+
+TThemePage::TThemePage(TfmMain& window, QWidget* page)
+    : TSettingsPage(window, page)
+{
+  QBoxLayout* scheme = nullptr;
+  m_gbFontScheme = AddGroup("gbFontScheme", scheme);
+  auto* schemeButtons = new QHBoxLayout;
+  scheme->addLayout(schemeButtons);
+  m_btLoadScheme = new QPushButton(m_gbFontScheme);
+  m_btLoadScheme->setObjectName(QStringLiteral("btLoadScheme"));
+  m_btSaveScheme = new QPushButton(m_gbFontScheme);
+  m_btSaveScheme->setObjectName(QStringLiteral("btSaveScheme"));
+  schemeButtons->addWidget(m_btLoadScheme);
+  schemeButtons->addWidget(m_btSaveScheme);
+  m_chbSaveBeforeLoad = AddCheck("chbSaveBeforeLoad", scheme);
+  connect(m_chbSaveBeforeLoad, &QCheckBox::toggled, this, [this](bool on) {
+    if (!m_loading)
+      Window().Settings().FontScheme().saveBeforeLoad = on;
+  });
+  const auto filter = [this] {
+    return Window().Language().Text(u"Options", u"3_14_4") + QStringLiteral(" (*.sch)");
+  };
+  const auto save = [this, filter] {
+    TSettings& s = Window().Settings();
+    QString path = QFileDialog::getSaveFileName(&Window(), Window().Language().Text(u"Options", u"3_14_6"),
+                                                s.FontScheme().saveFile, filter());
+    if (path.isEmpty())
+      return;
+    if (!path.endsWith(QStringLiteral(".sch"), Qt::CaseInsensitive))
+      path = QFileInfo(path).path() + u'/' + QFileInfo(path).completeBaseName() + QStringLiteral(".sch");
+    SaveScheme(path, s.Files().defaultSchemeFile, s.SchemeElements(), s.Markers());
+    s.FontScheme().saveFile = path;
+  };
+  connect(m_btSaveScheme, &QPushButton::clicked, this, save);
+  connect(m_btLoadScheme, &QPushButton::clicked, this, [this, save, filter] {
+    TSettings& s = Window().Settings();
+    if (s.FontScheme().saveBeforeLoad &&
+        Window().Commands().Ask(Window().Language().Text(u"Options", u"3_14_3")))
+      save();
+    const QString path = QFileDialog::getOpenFileName(
+        &Window(), Window().Language().Text(u"Options", u"3_14_5"), s.FontScheme().loadFile, filter());
+    if (!path.isEmpty())
+      LoadTheme(path);
+  });
+
+  m_lbSchemeElement = AddLabel("lbSchemeElement");
+  m_cbSchemeElement = AddCombo("cbSchemeElement");
+  connect(m_cbSchemeElement, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0 && !m_loading)
+      SelectElement(index);
+  });
+
+  QBoxLayout* format = nullptr;
+  m_gbFormatStandart = AddGroup("gbFormatStandart", format);
+  auto* grid = new QGridLayout;
+  format->addLayout(grid);
+  m_cbFontName = new QComboBox(m_gbFormatStandart);
+  m_cbFontName->setObjectName(QStringLiteral("cbFontName"));
+  m_cbFontName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  m_cbFontName->setMinimumContentsLength(10);
+  m_cbFontName->addItems(QFontDatabase::families());
+  grid->addWidget(m_cbFontName, 0, 0, 1, 3);
+  m_udSize = new QSpinBox(m_gbFormatStandart);
+  m_udSize->setObjectName(QStringLiteral("udSize"));
+  m_udSize->setRange(1, 64);
+  grid->addWidget(m_udSize, 0, 3);
+  const char* styleNames[] = {"chbBold", "chbItalic", "chbUnderline", "chbStrikeOut"};
+  const TFontStyleBit styleBits[] = {fsBold, fsItalic, fsUnderline, fsStrikeOut};
+  for (int i = 0; i < 4; ++i) {
+    m_styles[static_cast<std::size_t>(i)] = AddCheck(styleNames[i], nullptr);
+    grid->addWidget(m_styles[static_cast<std::size_t>(i)], 1 + i / 2, (i % 2) * 2, 1, 2);
+    const TFontStyleBit bit = styleBits[i];
+    connect(m_styles[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, bit](bool on) {
+      Change([bit, on](TKzlFont& f) { f.style = on ? (f.style | bit) : (f.style & ~bit); });
+    });
+  }
+  m_cbHAlign = new QComboBox(m_gbFormatStandart);
+  m_cbHAlign->setObjectName(QStringLiteral("cbHAlign"));
+  m_udHIndent = new QSpinBox(m_gbFormatStandart);
+  m_udHIndent->setObjectName(QStringLiteral("udHIndent"));
+  m_cbVAlign = new QComboBox(m_gbFormatStandart);
+  m_cbVAlign->setObjectName(QStringLiteral("cbVAlign"));
+  m_udVIndent = new QSpinBox(m_gbFormatStandart);
+  m_udVIndent->setObjectName(QStringLiteral("udVIndent"));
+  for (QSpinBox* indent : {m_udHIndent, m_udVIndent})
+    indent->setRange(-1000, 1000);
+  grid->addWidget(m_cbHAlign, 3, 0, 1, 2);
+  grid->addWidget(m_udHIndent, 3, 2, 1, 2);
+  grid->addWidget(m_cbVAlign, 4, 0, 1, 2);
+  grid->addWidget(m_udVIndent, 4, 2, 1, 2);
+  m_bbtFontColor = new QPushButton(m_gbFormatStandart);
+  m_bbtFontColor->setObjectName(QStringLiteral("bbtFontColor"));
+  m_bbtBackColor = new QPushButton(m_gbFormatStandart);
+  m_bbtBackColor->setObjectName(QStringLiteral("bbtBackColor"));
+  grid->addWidget(m_bbtFontColor, 5, 0, 1, 2);
+  grid->addWidget(m_bbtBackColor, 5, 2, 1, 2);
+
+  connect(m_cbFontName, &QComboBox::currentTextChanged, this,
+          [this](const QString& name) { Change([name](TKzlFont& f) { f.name = name; }, true); });
+  connect(m_udSize, &QSpinBox::valueChanged, this,
+          [this](int size) { Change([size](TKzlFont& f) { f.size = size; }, true); });
+  connect(m_cbHAlign, &QComboBox::currentIndexChanged, this, [this](int align) {
+    if (align < 0)
+      return;
+    // Centred text has no indent.
+    m_udHIndent->setEnabled(align != haCenter);
+    Change([align](TKzlFont& f) { f.hAlign = static_cast<std::uint8_t>(align); });
+  });
+  connect(m_cbVAlign, &QComboBox::currentIndexChanged, this, [this](int align) {
+    if (align < 0)
+      return;
+    m_udVIndent->setEnabled(align != vaCenter);
+    Change([align](TKzlFont& f) { f.vAlign = static_cast<std::uint8_t>(align); });
+  });
+  connect(m_udHIndent, &QSpinBox::valueChanged, this,
+          [this](int indent) { Change([indent](TKzlFont& f) { f.hIndent = indent; }); });
+  connect(m_udVIndent, &QSpinBox::valueChanged, this,
+          [this](int indent) { Change([indent](TKzlFont& f) { f.vIndent = indent; }); });
+  const auto textColour = [this](QPushButton* button) {
+    PickColour(button, [this](TColorRef c) { Change([c](TKzlFont& f) { f.color = c; }); });
+  };
+  const auto backColour = [this](QPushButton* button) {
+    PickColour(button, [this](TColorRef c) { Change([c](TKzlFont& f) { f.backColor = c; }); });
+  };
+  connect(m_bbtFontColor, &QPushButton::clicked, this, [this, textColour] { textColour(m_bbtFontColor); });
+  connect(m_bbtBackColor, &QPushButton::clicked, this, [this, backColour] { backColour(m_bbtBackColor); });
+
+  QBoxLayout* marker = nullptr;
+  m_gbDateMarker = new QGroupBox(m_gbFormatStandart);
+  m_gbDateMarker->setObjectName(QStringLiteral("gbDateMarker"));
+  marker = new QHBoxLayout(m_gbDateMarker);
+  format->addWidget(m_gbDateMarker);
+  m_cbMarkerType = new QComboBox(m_gbDateMarker);
+  m_cbMarkerType->setObjectName(QStringLiteral("cbMarkerType"));
+  m_bbtMarkerColor = new QPushButton(m_gbDateMarker);
+  m_bbtMarkerColor->setObjectName(QStringLiteral("bbtMarkerColor"));
+  marker->addWidget(m_cbMarkerType, 1);
+  marker->addWidget(m_bbtMarkerColor);
+  connect(m_cbMarkerType, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (m_loading || index < 0)
+      return;
+    Window().Settings().Markers()[m_element].type = kMarkerOrder[index];
+    Refresh(m_element, false);
+  });
+  connect(m_bbtMarkerColor, &QPushButton::clicked, this, [this] {
+    PickColour(m_bbtMarkerColor, [this](TColorRef c) {
+      Window().Settings().Markers()[m_element].color = c;
+      Refresh(m_element, false);
+    });
+  });
+
+  QBoxLayout* gridColours = nullptr;
+  m_gbFormatGrid = AddGroup("gbFormatGrid", gridColours);
+  m_bbtGridColor = new QPushButton(m_gbFormatGrid);
+  m_bbtGridColor->setObjectName(QStringLiteral("bbtGridColor"));
+  m_bbtBackgroundColor = new QPushButton(m_gbFormatGrid);
+  m_bbtBackgroundColor->setObjectName(QStringLiteral("bbtBackgroundColor"));
+  gridColours->addWidget(m_bbtGridColor);
+  gridColours->addWidget(m_bbtBackgroundColor);
+  connect(m_bbtGridColor, &QPushButton::clicked, this, [this, textColour] { textColour(m_bbtGridColor); });
+  connect(m_bbtBackgroundColor, &QPushButton::clicked, this,
+          [this, backColour] { backColour(m_bbtBackgroundColor); });
+
+  m_pmFont = new QMenu(page);
+  m_pmFont->setObjectName(QStringLiteral("pmFont"));
+  m_miCopyFont = m_pmFont->addAction(QString());
+  m_miCopyFont->setObjectName(QStringLiteral("miCopyFont"));
+  m_miPasteFont = m_pmFont->addAction(QString());
+  m_miPasteFont->setObjectName(QStringLiteral("miPasteFont"));
+  connect(m_miCopyFont, &QAction::triggered, this, [this] { CopyLook(); });
+  connect(m_miPasteFont, &QAction::triggered, this, [this] { PasteLook(); });
+  connect(m_pmFont, &QMenu::aboutToShow, this, [this] {
+    m_miPasteFont->setEnabled(ParseKzlFontBlock(QApplication::clipboard()->text()).has_value());
+  });
+  for (QWidget* owner : {static_cast<QWidget*>(m_gbFormatStandart), static_cast<QWidget*>(m_gbFormatGrid)}) {
+    owner->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(owner, &QWidget::customContextMenuRequested, this,
+            [this, owner](QPoint pos) { m_pmFont->popup(owner->mapToGlobal(pos)); });
+  }
+  Layout()->addStretch(1);
+}
+
+TKzlFont& TThemePage::Element() const
+{
+  return Window().Settings().SchemeElements().at(static_cast<std::size_t>(m_element));
+}
+
+void TThemePage::Change(const std::function<void(TKzlFont&)>& change, bool affectsListWidths)
+{
+  if (m_loading)
+    return;
+  change(Element());
+  Refresh(m_element, affectsListWidths);
+}
+
+void TThemePage::Refresh(int element, bool affectsListWidths) const
+{
+  if (!Live())
+    return;
+  Window().ApplySchemeLooks();
+  if (IsCalendarElement(element))
+    Window().dgrCalendarGrid().viewport()->update();
+  if (IsListElement(element)) {
+    // The date column's width follows its font.
+    if (affectsListWidths && IsListDateElement(element))
+      TSettingsPage::Refresh(
+          [this] { Window().RecomputeViews({.updatePopup = true, .mode = TRefreshMode::CurrentWay}); });
+    if (TEventsGrid* list = Window().DatesList())
+      list->DrawGrid().viewport()->update();
+  }
+}
+
+void TThemePage::ShowColour(QPushButton* button, TColorRef colour) const
+{
+  // A square of the colour inside a white edge; a white colour gets a black frame.
+  const int side = std::max(button->sizeHint().height() - 8, 8);
+  QPixmap glyph(side, side);
+  glyph.fill(Qt::white);
+  QPainter p(&glyph);
+  p.fillRect(glyph.rect().adjusted(1, 1, -1, -1), ToQColor(colour));
+  if (colour == kWhite) {
+    p.setPen(Qt::black);
+    p.drawRect(glyph.rect().adjusted(0, 0, -1, -1));
+  }
+  p.end();
+  button->setIcon(QIcon(glyph));
+  button->setIconSize(glyph.size());
+  button->setProperty("colour", static_cast<uint>(colour));
+}
+
+void TThemePage::PickColour(QPushButton* button, const std::function<void(TColorRef)>& apply)
+{
+  const QColor start = ToQColor(static_cast<TColorRef>(button->property("colour").toUInt()));
+  const QColor chosen = QColorDialog::getColor(start, &Window());
+  if (!chosen.isValid())
+    return; // Cancel changes nothing
+  ShowColour(button, FromQColor(chosen));
+  apply(FromQColor(chosen));
+}
+
+void TThemePage::SelectElement(int index)
+{
+  m_element = std::clamp(index, 0, static_cast<int>(Window().Settings().SchemeElements().size()) - 1);
+  Window().Settings().FontScheme().elementItemIndex = m_element;
+  const bool loading = m_loading;
+  m_loading = true;
+  const TKzlFont& f = Element();
+  const bool grid = IsGridElement(m_element);
+  m_gbFormatGrid->setVisible(grid);
+  m_gbFormatStandart->setVisible(!grid);
+  if (grid) {
+    ShowColour(m_bbtGridColor, f.color);
+    ShowColour(m_bbtBackgroundColor, f.backColor);
+  } else {
+    const int font = m_cbFontName->findText(f.name, Qt::MatchFixedString);
+    if (font < 0 && !f.name.isEmpty())
+      m_cbFontName->addItem(f.name); // a font the system lacks still shows its name
+    m_cbFontName->setCurrentIndex(m_cbFontName->findText(f.name, Qt::MatchFixedString));
+    m_udSize->setValue(f.size);
+    const TFontStyleBit bits[] = {fsBold, fsItalic, fsUnderline, fsStrikeOut};
+    for (std::size_t i = 0; i < 4; ++i)
+      m_styles[i]->setChecked(f.style & bits[i]);
+    m_cbHAlign->setCurrentIndex(f.hAlign);
+    m_udHIndent->setEnabled(f.hAlign != haCenter);
+    m_udHIndent->setValue(f.hIndent);
+    m_cbVAlign->setCurrentIndex(f.vAlign);
+    m_udVIndent->setEnabled(f.vAlign != vaCenter);
+    m_udVIndent->setValue(f.vIndent);
+    ShowColour(m_bbtFontColor, f.color);
+    ShowColour(m_bbtBackColor, f.backColor);
+    m_gbDateMarker->setVisible(IsMarkerElement(m_element));
+    const TMarker marker = Window().Settings().MarkerOf(m_element);
+    const auto* type = std::find(std::begin(kMarkerOrder), std::end(kMarkerOrder), marker.type);
+    m_cbMarkerType->setCurrentIndex(static_cast<int>(type - std::begin(kMarkerOrder)) % kMarkerKindCount);
+    ShowColour(m_bbtMarkerColor, marker.color);
+  }
+  {
+    const QSignalBlocker block(m_cbSchemeElement);
+    m_cbSchemeElement->setCurrentIndex(m_element);
+  }
+  m_loading = loading;
+}
+
+void TThemePage::CopyLook() const
+{
+  CopyTextToClipboard(KzlFontBlock(Element(), IsGridElement(m_element)));
+}
+
+bool TThemePage::PasteLook()
+{
+  const auto block = ParseKzlFontBlock(QApplication::clipboard()->text());
+  if (!block)
+    return false;
+  PasteKzlFontBlock(*block, Element());
+  Refresh(m_element, true);
+  SelectElement(m_element);
+  return true;
+}
+
+void TThemePage::LoadTheme(const QString& path)
+{
+  TSettings& s = Window().Settings();
+  const TSchemeLoadResult result = LoadScheme(path, s.SchemeElements(), s.Markers());
+  if (result.status != TSchemeLoadStatus::Loaded) {
+    if (result.status == TSchemeLoadStatus::Unreadable)
+      Window().Commands().Tell(MessageText(Window().Language(), 33, path));
+    return;
+  }
+  s.FontScheme().loadFile = path;
+  Window().ApplySchemeLooks();
+  Window().dgrCalendarGrid().viewport()->update();
+  if (Live())
+    TSettingsPage::Refresh(
+        [this] { Window().RecomputeViews({.updatePopup = true, .mode = TRefreshMode::CurrentWay}); });
+  SelectElement(m_element);
+  // Fonts the system lacks are named once each; the theme is used anyway.
+  const QStringList installed = QFontDatabase::families();
+  std::set<QString> missing;
+  for (const TKzlFont& element : s.SchemeElements()) {
+    const QString name = element.name.trimmed();
+    if (!name.isEmpty() && !installed.contains(name, Qt::CaseInsensitive))
+      missing.insert(name);
+  }
+  if (!missing.empty())
+    Window().Commands().Tell(MessageText(
+        Window().Language(), 36, QStringList(missing.begin(), missing.end()).join(QStringLiteral(", "))));
+}
+
+void TThemePage::Load()
+{
+  m_loading = true;
+  m_chbSaveBeforeLoad->setChecked(Window().Settings().FontScheme().saveBeforeLoad);
+  m_loading = false;
+  SelectElement(Window().Settings().FontScheme().elementItemIndex);
+}
+
+void TThemePage::Retranslate(const TLanguage& l)
+{
+  const bool loading = m_loading;
+  m_loading = true;
+  m_gbFontScheme->setTitle(l.Text(u"Options", u"3_14"));
+  m_btLoadScheme->setText(l.Text(u"Options", u"3_14_0"));
+  m_btSaveScheme->setText(l.Text(u"Options", u"3_14_1"));
+  m_chbSaveBeforeLoad->setText(l.Text(u"Options", u"3_14_2"));
+  m_lbSchemeElement->setText(l.Text(u"Options", u"3_15"));
+  m_cbSchemeElement->clear();
+  m_cbSchemeElement->addItems(l.SchemeElementNames());
+  m_cbSchemeElement->setCurrentIndex(m_element);
+  m_gbFormatStandart->setTitle(l.Text(u"Options", u"3_16"));
+  m_udSize->setPrefix(l.Text(u"Options", u"3_1") + QStringLiteral(": "));
+  const char* styleKeys[] = {"3_2_0", "3_2_1", "3_2_2", "3_2_3"};
+  for (std::size_t i = 0; i < 4; ++i)
+    m_styles[i]->setText(l.Text(u"Options", QString::fromLatin1(styleKeys[i])));
+  const int h = m_cbHAlign->currentIndex();
+  m_cbHAlign->clear();
+  m_cbHAlign->addItems(
+      {l.Text(u"Options", u"3_3_0"), l.Text(u"Options", u"3_3_1"), l.Text(u"Options", u"3_3_2")});
+  m_cbHAlign->setCurrentIndex(std::max(h, 0));
+  m_cbHAlign->setToolTip(l.Text(u"Options", u"3_3"));
+  m_udHIndent->setToolTip(l.Text(u"Options", u"3_3_3"));
+  const int v = m_cbVAlign->currentIndex();
+  m_cbVAlign->clear();
+  m_cbVAlign->addItems(
+      {l.Text(u"Options", u"3_4_0"), l.Text(u"Options", u"3_4_1"), l.Text(u"Options", u"3_4_2")});
+  m_cbVAlign->setCurrentIndex(std::max(v, 0));
+  m_cbVAlign->setToolTip(l.Text(u"Options", u"3_4"));
+  m_bbtFontColor->setText(l.Text(u"Options", u"3_5"));
+  m_bbtBackColor->setText(l.Text(u"Options", u"3_6"));
+  m_gbDateMarker->setTitle(l.Text(u"Options", u"0_6"));
+  const int marker = m_cbMarkerType->currentIndex();
+  m_cbMarkerType->clear();
+  m_cbMarkerType->addItems({l.Text(u"Options", u"0_6_1_5"), l.Text(u"Options", u"0_6_1_0"),
+                            l.Text(u"Options", u"0_6_1_4"), l.Text(u"Options", u"0_6_1_2"),
+                            l.Text(u"Options", u"0_6_1_3")});
+  m_cbMarkerType->setCurrentIndex(std::max(marker, 0));
+  m_bbtMarkerColor->setText(l.Text(u"Options", u"0_6_2"));
+  m_gbFormatGrid->setTitle(l.Text(u"Options", u"0_7"));
+  m_bbtGridColor->setText(l.Text(u"Options", u"3_7_0"));
+  m_bbtBackgroundColor->setText(l.Text(u"Options", u"3_6"));
+  m_miCopyFont->setText(l.Text(u"FontPopup", u"0"));
+  m_miPasteFont->setText(l.Text(u"FontPopup", u"1"));
+  m_loading = loading;
+}
+
+} // namespace orv
