@@ -31,6 +31,7 @@ class TLanguage;
 class TMainLayout;
 class TSettingsPanel;
 class TSplitterBar;
+class TTrayController;
 class TYearPanelWidget;
 
 /// What TfmMain::RefreshAll refreshes besides the views.
@@ -62,6 +63,8 @@ public:
   void Retranslate();
   /// Answers the single-instance show request: restores a hidden or minimised window.
   void ShowFromOutside();
+  /// The program's first show: the window, or after a hidden start the tray icon.
+  void ShowAtStart();
   /// Something failed that the user must know of (an exception from a handler or
   /// the engine's worker): shows what, and saves the settings at once, so that
   /// nothing set so far is lost if the program cannot go on.
@@ -91,6 +94,8 @@ public:
   /// The running computation: its progress, its duration, the commands put off.
   [[nodiscard]] const TComputeGate& Gate() const noexcept { return *m_gate; }
   [[nodiscard]] bool StartsHidden() const noexcept { return m_hiddenToTray; }
+  /// The tray icon, the popup window and hiding to the tray.
+  [[nodiscard]] TTrayController& Tray() const noexcept { return *m_tray; }
 
 signals:
   /// The first paint of the main window is done (start-up measurements wait for it).
@@ -111,6 +116,7 @@ private:
   /// The looks of the scheme that the window's own panels and grids take.
   void ApplySchemeLooks();
   void OnNewDay(QDate date);
+  void CreateTray(); // mainwindow_tray.cpp
   void Message(const QString& text);
 
   TMainEnvironment m_env;
@@ -148,6 +154,7 @@ private:
   std::unique_ptr<TCalendarGrid> m_calendar;
   std::unique_ptr<TEventsGrid> m_datesList;
   std::unique_ptr<TDayWatcher> m_dayWatcher;
+  std::unique_ptr<TTrayController> m_tray; // its popup lists the engine's events: it goes first
 };
 
 } // namespace orv

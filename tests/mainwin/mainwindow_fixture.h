@@ -49,6 +49,7 @@ protected:
       return m_date;
     };
     env.dayCheckInterval = std::chrono::milliseconds(10);
+    env.trayWait = m_trayWait;
     env.showMessage = [this](const QString& text) { m_shownMessages.push_back(text); };
     env.ask = [this](const QString& text) {
       m_questions.push_back(text);
@@ -124,6 +125,7 @@ protected:
   bool m_systemAccepts = false;
   std::mutex m_clockLock;
   QDate m_date;
+  std::chrono::milliseconds m_trayWait{3000}; // a hidden start's wait for a tray
 };
 
 } // namespace orv::test
