@@ -341,9 +341,17 @@ void TfmPopupWindow::FadeStep(bool in)
 
 void TfmPopupWindow::closeEvent(QCloseEvent* event)
 {
-  // Closing the tool window only hides it; the program goes on.
+  // The window's close command hides it and the program goes on. At once, without
+  // a fade: a quitting application closes every window and goes ahead only when
+  // none is left on the screen.
   event->ignore();
   HidePopup(TPopupReason::Hover);
+  if (m_fadeOut.isActive()) {
+    m_fadeOut.stop();
+    hide();
+    ApplyOpacity(TargetOpacity());
+    emit hidden();
+  }
 }
 
 // --- Moving and sizing by the user ------------------------------------------------------------

@@ -337,7 +337,9 @@ bool TTrayController::eventFilter(QObject* watched, QEvent* event)
   if (watched == m_parts.window) {
     switch (event->type()) {
     case QEvent::Close:
-      if (!m_exiting && TrayUsable() && m_parts.settings->Program().closeToTray) {
+      // The user's close command (the window manager's); a close by the program,
+      // as when the application quits, is never turned into hiding.
+      if (event->spontaneous() && !m_exiting && TrayUsable() && m_parts.settings->Program().closeToTray) {
         HideMainToTray();
         event->ignore();
         return true;

@@ -78,6 +78,20 @@ TEST_F(PopupWindowTest, FadesInAndOutInSixteenStepsOfASixteenth)
   EXPECT_NEAR(popup->windowOpacity(), 192 / 255.0, 0.01) << "the next show starts from the setting";
 }
 
+TEST_F(PopupWindowTest, ACloseHidesAtOnceEvenWithTheFadeOn)
+{
+  // A quitting application closes every window and goes on only when none is
+  // left visible: a fade-out there would refuse the quit.
+  OpenPopup();
+  m_window->Settings().PopupWindow().slowDisplay = true;
+  auto popup = TranslucentPopup();
+  popup->ShowPopup(TPopupReason::StartupAuto, false);
+  ASSERT_TRUE(WaitFor([&] { return !popup->Fading(); }));
+  EXPECT_FALSE(popup->close()) << "the program goes on";
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_FALSE(popup->Fading());
+}
+
 TEST_F(PopupWindowTest, NoFadeForAPreviewOrWhereOpacityDoesNotWork)
 {
   TfmPopupWindow& offscreen = OpenPopup(); // offscreen draws no translucency

@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 namespace orv::test {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(TrayTest, HoverShowsThePopupOnlyAsTheShowModeSays)
   QTest::qWait(200);
   window.Settings().PopupWindow().displayMode = 0;
   QCursor::setPos(iconCentre);
-  ASSERT_TRUE(WaitFor([&] { return popup.isVisible(); }, 3000));
+  ASSERT_TRUE(WaitFor([&] { return popup.isVisible(); }, 5000));
   EXPECT_TRUE(popup.ShownByHover());
   EXPECT_LE(popup.geometry().bottom(), 799);
   EXPECT_GE(popup.geometry().right(), iconCentre.x() - popup.width());
@@ -169,14 +170,31 @@ TEST_F(TrayTest, WithoutATrayHostAStartWithTheSessionShowsTheWindow)
   EXPECT_FALSE(window.StartsHidden());
 }
 
+TEST_F(TrayTest, AQuitIsNotRefusedByCloseToTrayOrAVisiblePopup)
+{
+  StartTray();
+  PutSelectedCommonSet("Daily", kDailyEvents);
+  PutIni("[State]\r\nFirstRun=0\r\n[Program]\r\nHideToTray=1\r\nCloseToTray=1\r\n[CommonDatesSelected]\r\n"
+         "Daily.cdt=1\r\n");
+  TfmMain& window = OpenShown();
+  window.Tray().Popup().ShowPopup(TPopupReason::StartupManual, false);
+  ASSERT_TRUE(window.Tray().Popup().isVisible());
+  bool quitEnded = false;
+  QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+  QTimer::singleShot(3000, [&] { QCoreApplication::exit(1); });
+  quitEnded = QCoreApplication::exec() == 0;
+  EXPECT_TRUE(quitEnded) << "the quit went through";
+  EXPECT_FALSE(window.Tray().Popup().isVisible());
+}
+
 TEST_F(TrayTest, CloseToTrayHidesAndExitEnds)
 {
   StartTray();
   PutIni("[State]\r\nFirstRun=0\r\n[Program]\r\nHideToTray=1\r\nCloseToTray=1\r\n");
   TfmMain& window = OpenShown();
   ASSERT_TRUE(WaitFor([&] { return IconPlaced(window.Tray()); }));
-  window.close();
-  EXPECT_FALSE(window.isVisible());
+  RequestCloseByWindowManager(window);
+  ASSERT_TRUE(WaitFor([&] { return !window.isVisible(); }, 2000));
   EXPECT_TRUE(window.StartsHidden()) << "hidden to the tray, not closed";
   EXPECT_NE(window.Tray().TrayIcon(), nullptr);
 

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QSystemTrayIcon>
 
 namespace orv::test {
@@ -57,10 +58,14 @@ protected:
     WaitFor([] { return !QSystemTrayIcon::isSystemTrayAvailable(); }, 3000);
   }
 
-  /// The tray host has embedded the icon and tells its place.
+  /// The tray host has embedded the icon and tells its place: in trayer's strip
+  /// at the bottom of the screen (before the embedding the icon's window stands
+  /// at the top-left corner).
   static bool IconPlaced(const TTrayController& tray)
   {
-    return tray.TrayIcon() && tray.TrayIcon()->isVisible() && !tray.TrayIcon()->geometry().isEmpty();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return tray.TrayIcon() && tray.TrayIcon()->isVisible() && !tray.TrayIcon()->geometry().isEmpty() &&
+           tray.TrayIcon()->geometry().top() >= screen.bottom() - 40;
   }
 
   /// The icon's own widget in the tray (Qt's XEmbed tray icon).
@@ -71,6 +76,10 @@ protected:
         return widget;
     return nullptr;
   }
+
+  /// The window manager's close command: WM_DELETE_WINDOW, as a title bar's close
+  /// button sends it.
+  static void RequestCloseByWindowManager(QWidget& window) { SendDeleteWindow(window.winId()); }
 
   TChildProcess m_trayer;
 };

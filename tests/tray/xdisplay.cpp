@@ -1,7 +1,13 @@
 #include "tray/xdisplay.h"
 
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include <fcntl.h>
@@ -102,6 +108,38 @@ bool StartTrayer(TChildProcess& host)
       "--width", "96",       "--height", "28",      "--SetDockType", "false",       "--SetPartialStrut",
       "false",   "--expand", "false",    nullptr};
   return host.Start(argv);
+}
+
+namespace {
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+{
+  const xcb_intern_atom_cookie_t cookie =
+      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+  std::free(reply);
+  return atom;
+}
+
+} // namespace
+
+void SendDeleteWindow(unsigned long long window)
+{
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection)
+    return;
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = static_cast<xcb_window_t>(window);
+  message.type = Atom(connection, "WM_PROTOCOLS");
+  message.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
+  message.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(connection);
 }
 
 } // namespace orv::test

@@ -35,4 +35,8 @@ bool StartXvfb(TChildProcess& server, QString& display);
 /// Starts trayer on the current DISPLAY, at the bottom right of the screen.
 bool StartTrayer(TChildProcess& host);
 
+/// Sends the window manager's close request (WM_DELETE_WINDOW) to an X window of
+/// this program.
+void SendDeleteWindow(unsigned long long window);
+
 } // namespace orv::test

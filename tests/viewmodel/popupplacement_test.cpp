@@ -55,6 +55,11 @@ TEST(PopupPlacement, EachPositionModeFromTheKeptRectangle)
   lowKept.storedHeight = 10;
   auto narrowMaximum = Input(TPopupPosition::UserDefined);
   narrowMaximum.maximum = QSize(300, 250);
+  auto noRoomTaken = Input(TPopupPosition::NearTray);
+  noRoomTaken.workArea = kDesktop;
+  noRoomTaken.trayCorner = QPoint(1880, 1054);
+  auto noRoomTakenTop = noRoomTaken;
+  noRoomTakenTop.trayCorner = QPoint(1880, 2);
   auto offArea = Input(TPopupPosition::UserDefined);
   offArea.stored = QRect(1800, 900, 450, 300);
   const TCase cases[] = {
@@ -62,6 +67,10 @@ TEST(PopupPlacement, EachPositionModeFromTheKeptRectangle)
       {"near the tray, bottom panel", Input(TPopupPosition::NearTray), QRect(1470, 740, 450, 300)},
       {"near the tray, top panel: below it", withTopPanel, QRect(1470, 30, 450, 300)},
       {"no taller than its rows", fewRows, QRect(1470, 920, 450, 120)},
+      // The panel reserves no room: 1080 - 300 would cover the icon at 1054, so the
+      // bottom goes to 1053; at the top the popup starts below the icon, 2 + 24.
+      {"a panel without room: above the icon", noRoomTaken, QRect(1470, 754, 450, 300)},
+      {"a top panel without room: below the icon", noRoomTakenTop, QRect(1470, 26, 450, 300)},
       {"at least one row", lowKept, QRect(300, 200, 450, 40)},
       {"within the maximum size", narrowMaximum, QRect(300, 200, 300, 250)},
       {"docked right", Input(TPopupPosition::Docked, kRight), QRect(1470, 200, 450, 300)},

@@ -64,6 +64,14 @@ QRect PlacePopup(const TPopupPlaceInput& in) noexcept
     rect.moveTopLeft(in.trayCorner);
     rect.moveLeft(std::min(rect.left(), area.right() + 1 - width));
     rect.moveTop(std::min(std::max(rect.top(), area.top()), area.bottom() + 1 - height));
+    // A panel that reserves no room leaves its icon inside the work area, and the
+    // popup would cover it: it goes above the icon (below one in the upper half).
+    if (rect.intersects(QRect(in.trayCorner, QSize(kTrayIconSquare, kTrayIconSquare)))) {
+      if (in.trayCorner.y() >= in.desktop.center().y())
+        rect.moveBottom(in.trayCorner.y() - 1);
+      else
+        rect.moveTop(in.trayCorner.y() + kTrayIconSquare);
+    }
     break;
   case TPopupPosition::Docked:
     rect = PinDockedEdges(rect, in.docked, area);

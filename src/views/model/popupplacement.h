@@ -42,7 +42,7 @@ struct TPopupPlaceInput {
 
 /// The popup's rectangle for showing: the kept size limited by the maximum and by
 /// what the rows need (never below one row), placed by the position mode, and
-/// brought inside the work area.
+/// brought inside the work area. Near the tray it never covers the icon.
 [[nodiscard]] QRect PlacePopup(const TPopupPlaceInput& in) noexcept;
 
 /// `rect` pushed inside `area` (a rectangle larger than the area keeps its top-left
