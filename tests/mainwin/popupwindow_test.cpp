@@ -8,8 +8,10 @@
 #include "mainwin/popupwindow.h"
 #include "mainwin/traycontroller.h"
 #include "platform/gui/drawgrid.h"
+#include "views/appicon.h"
 
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTest>
 
 namespace orv::test {
@@ -196,6 +198,18 @@ TEST_F(PopupWindowTest, KeysAndClicksHideScrollAndRestore)
   EXPECT_TRUE(m_window->isVisible());
   ASSERT_NE(m_window->DatesList(), nullptr);
   EXPECT_EQ(m_window->DatesList()->RowText(m_window->DatesList()->SelectionFirst()), text);
+}
+
+TEST_F(PopupWindowTest, TheTrayIconTakesTheNewDayAtMidnight)
+{
+  OpenPopup(); // 5 March 2024
+  QSystemTrayIcon* icon = m_window->Tray().TrayIcon();
+  ASSERT_NE(icon, nullptr) << "HideToTray is on by default";
+  const QImage fifth = icon->icon().pixmap(QSize(22, 22)).toImage();
+  SetDate(QDate(2024, 3, 6));
+  ASSERT_TRUE(WaitFor([&] { return m_window->Settings().Today() == EncodeDate(2024, 3, 6); }));
+  EXPECT_NE(icon->icon().pixmap(QSize(22, 22)).toImage(), fifth);
+  EXPECT_EQ(icon->icon().pixmap(QSize(22, 22)).toImage(), TrayDayIcon(6).pixmap(QSize(22, 22)).toImage());
 }
 
 } // namespace
