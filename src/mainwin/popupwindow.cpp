@@ -56,6 +56,7 @@ TfmPopupWindow::TfmPopupWindow(TSettings& settings, TLanguage& language, TEvents
   setObjectName(QStringLiteral("fmPopupWindow"));
   setWindowIcon(AppIcon());
   setAttribute(Qt::WA_ShowWithoutActivating);
+  setAttribute(Qt::WA_QuitOnClose, false);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   m_dgrPopupEventsList = new TDrawGrid(this);
@@ -131,18 +132,20 @@ TPopupPlaceInput TfmPopupWindow::PlaceInput() const
   // A rectangle never kept (or kept narrower than any popup may be) takes the maximum width.
   if (stored.width() < kPopupMinClientWidth)
     stored.setWidth(state.popupWidth);
-  return TPopupPlaceInput{
-      .mode = static_cast<TPopupPosition>(popup.position),
-      .docked = popup.stickPosition,
-      .stored = stored,
-      .storedHeight = state.popupLastShownHeight > 0 ? state.popupLastShownHeight : state.popupHeight,
-      .maximum = QSize(state.popupWidth, state.popupHeight),
-      .rowsHeight = RowsClientHeight(),
-      .oneRowHeight = OneRowClientHeight(),
-      .trayCorner =
-          m_env.trayCorner ? m_env.trayCorner() : FallbackTrayCorner(screen ? screen->geometry() : work),
-      .workArea = work,
-      .desktop = screen ? screen->geometry() : work};
+  const std::optional<QPoint> corner =
+      m_env.trayCorner ? m_env.trayCorner() : FallbackTrayCorner(screen ? screen->geometry() : work);
+  return TPopupPlaceInput{.mode = static_cast<TPopupPosition>(popup.position),
+                          .docked = popup.stickPosition,
+                          .stored = stored,
+                          .storedHeight =
+                              state.popupLastShownHeight > 0 ? state.popupLastShownHeight : state.popupHeight,
+                          .maximum = QSize(state.popupWidth, state.popupHeight),
+                          .rowsHeight = RowsClientHeight(),
+                          .oneRowHeight = OneRowClientHeight(),
+                          .trayCorner = corner.value_or(stored.topLeft()),
+                          .trayIconKnown = corner.has_value(),
+                          .workArea = work,
+                          .desktop = screen ? screen->geometry() : work};
 }
 
 void TfmPopupWindow::SetGeometryQuietly(const QRect& rect)
@@ -341,17 +344,16 @@ void TfmPopupWindow::FadeStep(bool in)
 
 void TfmPopupWindow::closeEvent(QCloseEvent* event)
 {
-  // The window's close command hides it and the program goes on. At once, without
-  // a fade: a quitting application closes every window and goes ahead only when
-  // none is left on the screen.
-  event->ignore();
+  // The window's close command hides it, and so does the application's quit, which
+  // closes every window and goes on only when each one closed: at once, without a
+  // fade. Closing it never ends the program (WA_QuitOnClose is off).
   HidePopup(TPopupReason::Hover);
   if (m_fadeOut.isActive()) {
     m_fadeOut.stop();
-    hide();
     ApplyOpacity(TargetOpacity());
     emit hidden();
   }
+  QWidget::closeEvent(event);
 }
 
 // --- Moving and sizing by the user ------------------------------------------------------------

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace orv {
@@ -32,8 +33,9 @@ enum class TPopupReason : int { StartupManual = 0, Hover = 1, Preview = 2, Start
 struct TPopupEnvironment {
   std::function<bool()> mainHiddenToTray;
   std::function<bool()> mainInForeground;
-  /// The tray icon's corner (found, or the fallback corner).
-  std::function<QPoint()> trayCorner;
+  /// The tray icon's corner (found, or the fallback corner); nullopt while the
+  /// program has no icon. Empty: the fallback corner.
+  std::function<std::optional<QPoint>()> trayCorner;
   /// The pointer rests on the tray icon (its 24 x 24 square, the icon found).
   std::function<bool()> pointerOverTrayIcon;
   /// The main window comes back from the tray (a double click in the list), then

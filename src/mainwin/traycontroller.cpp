@@ -170,14 +170,12 @@ void TTrayController::OnActivated(QSystemTrayIcon::ActivationReason reason)
     ToggleMain();
 }
 
-QPoint TTrayController::TrayCorner() const
+std::optional<QPoint> TTrayController::TrayCorner() const
 {
   QPoint corner;
-  if (m_position.IconPosition(corner) == CTrayIconPosition::NoIcon) {
-    // No icon to be near: the popup stays where it was kept.
-    const TBounds& kept = m_parts.settings->State().popupWindow;
-    return {kept.left, kept.top};
-  }
+  // No icon to be near: the popup stays where it was kept.
+  if (m_position.IconPosition(corner) == CTrayIconPosition::NoIcon)
+    return std::nullopt;
   return corner;
 }
 
@@ -334,12 +332,20 @@ void TTrayController::Exit()
 
 bool TTrayController::eventFilter(QObject* watched, QEvent* event)
 {
+  if (watched == qApp && event->type() == QEvent::Quit) {
+    // The application quits and closes every window, going on only when none is
+    // left: no close turns into hiding now, or a busy window would refuse the quit.
+    m_quitting = true;
+    QTimer::singleShot(0, this, [this] { m_quitting = false; }); // only runs if the quit was refused
+    return false;
+  }
   if (watched == m_parts.window) {
     switch (event->type()) {
     case QEvent::Close:
       // The user's close command (the window manager's); a close by the program,
       // as when the application quits, is never turned into hiding.
-      if (event->spontaneous() && !m_exiting && TrayUsable() && m_parts.settings->Program().closeToTray) {
+      if (event->spontaneous() && !m_exiting && !m_quitting && TrayUsable() &&
+          m_parts.settings->Program().closeToTray) {
         HideMainToTray();
         event->ignore();
         return true;

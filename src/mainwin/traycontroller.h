@@ -105,7 +105,7 @@ private:
   void CheckTrayAvailable();
   void WatchPointer();
   void Exit();
-  [[nodiscard]] QPoint TrayCorner() const;
+  [[nodiscard]] std::optional<QPoint> TrayCorner() const;
   [[nodiscard]] bool Hidden() const noexcept { return *m_parts.hiddenToTray; }
   /// An icon in a tray that is there: only then may the window hide, or it could
   /// not be brought back.
@@ -122,6 +122,7 @@ private:
   QAction* m_miExit = nullptr;
   int m_iconDay = 0;
   bool m_exiting = false;
+  bool m_quitting = false; // the application's quit is closing the windows
 
   QTimer m_trayHover;    // tmTrayHover: 350 ms once, the pointer rests on the icon
   QTimer m_startupPopup; // tmStartupPopup: 1000 ms once, after a start with the session

@@ -89,8 +89,9 @@ TEST_F(PopupWindowTest, ACloseHidesAtOnceEvenWithTheFadeOn)
   auto popup = TranslucentPopup();
   popup->ShowPopup(TPopupReason::StartupAuto, false);
   ASSERT_TRUE(WaitFor([&] { return !popup->Fading(); }));
-  EXPECT_FALSE(popup->close()) << "the program goes on";
+  EXPECT_TRUE(popup->close()) << "a quit may go on";
   EXPECT_FALSE(popup->isVisible());
+  EXPECT_FALSE(popup->testAttribute(Qt::WA_QuitOnClose)) << "closing it never ends the program";
   EXPECT_FALSE(popup->Fading());
 }
 

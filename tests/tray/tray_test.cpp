@@ -179,6 +179,8 @@ TEST_F(TrayTest, AQuitIsNotRefusedByCloseToTrayOrAVisiblePopup)
   TfmMain& window = OpenShown();
   window.Tray().Popup().ShowPopup(TPopupReason::StartupManual, false);
   ASSERT_TRUE(window.Tray().Popup().isVisible());
+  // Held, as by a running computation: it could not be hidden to the tray either.
+  window.setEnabled(false);
   bool quitEnded = false;
   QTimer::singleShot(0, [] { QCoreApplication::quit(); });
   QTimer::singleShot(3000, [&] { QCoreApplication::exit(1); });

@@ -60,6 +60,8 @@ TEST(PopupPlacement, EachPositionModeFromTheKeptRectangle)
   noRoomTaken.trayCorner = QPoint(1880, 1054);
   auto noRoomTakenTop = noRoomTaken;
   noRoomTakenTop.trayCorner = QPoint(1880, 2);
+  auto noIcon = Input(TPopupPosition::NearTray);
+  noIcon.trayIconKnown = false;
   auto offArea = Input(TPopupPosition::UserDefined);
   offArea.stored = QRect(1800, 900, 450, 300);
   const TCase cases[] = {
@@ -72,6 +74,7 @@ TEST(PopupPlacement, EachPositionModeFromTheKeptRectangle)
       {"a panel without room: above the icon", noRoomTaken, QRect(1470, 754, 450, 300)},
       {"a top panel without room: below the icon", noRoomTakenTop, QRect(1470, 26, 450, 300)},
       {"at least one row", lowKept, QRect(300, 200, 450, 40)},
+      {"near the tray before there is an icon: where it was kept", noIcon, QRect(300, 200, 450, 300)},
       {"within the maximum size", narrowMaximum, QRect(300, 200, 300, 250)},
       {"docked right", Input(TPopupPosition::Docked, kRight), QRect(1470, 200, 450, 300)},
       {"docked right and bottom", Input(TPopupPosition::Docked, kRightBottom), QRect(1470, 740, 450, 300)},

@@ -60,6 +60,8 @@ QRect PlacePopup(const TPopupPlaceInput& in) noexcept
   const QRect& area = in.workArea;
   switch (in.mode) {
   case TPopupPosition::NearTray:
+    if (!in.trayIconKnown)
+      break;
     // Lifted above a bottom panel, kept left of a right one.
     rect.moveTopLeft(in.trayCorner);
     rect.moveLeft(std::min(rect.left(), area.right() + 1 - width));

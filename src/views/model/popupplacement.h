@@ -29,15 +29,16 @@ inline constexpr int kFadeStepMs = 30;
 
 struct TPopupPlaceInput {
   TPopupPosition mode = TPopupPosition::NearTray;
-  std::bitset<4> docked; // TDockEdge bits: left, right, top, bottom
-  QRect stored;          // the rectangle kept at the last hide (its position and width count)
-  int storedHeight = 0;  // the height kept at the last hide
-  QSize maximum;         // "Maximum popup size"
-  int rowsHeight = 0;    // every row plus the frame: the tallest useful popup
-  int oneRowHeight = 0;  // one row plus the frame: the lowest popup
-  QPoint trayCorner;     // the tray icon's top-left corner (or the fallback corner)
-  QRect workArea;        // the screen without panels
-  QRect desktop;         // the whole screen
+  std::bitset<4> docked;     // TDockEdge bits: left, right, top, bottom
+  QRect stored;              // the rectangle kept at the last hide (its position and width count)
+  int storedHeight = 0;      // the height kept at the last hide
+  QSize maximum;             // "Maximum popup size"
+  int rowsHeight = 0;        // every row plus the frame: the tallest useful popup
+  int oneRowHeight = 0;      // one row plus the frame: the lowest popup
+  QPoint trayCorner;         // the tray icon's top-left corner (or the fallback corner)
+  bool trayIconKnown = true; // false before the program has an icon: near it means where it was kept
+  QRect workArea;            // the screen without panels
+  QRect desktop;             // the whole screen
 };
 
 /// The popup's rectangle for showing: the kept size limited by the maximum and by
