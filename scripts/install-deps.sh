@@ -6,10 +6,15 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make pkg-config
   qt6-base-dev libxlsxwriter-dev
+  # The program icon is drawn as SVG and rendered at build time; the X server is
+  # asked whether a compositor draws translucent windows.
+  qt6-svg-dev libxcb1-dev
   googletest libgtest-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
   # The help pages' link check (scripts/check-help-links.py) and its test.
   python3
+  # A tray host for the tray tests under Xvfb.
+  trayer
   # The format check calls this version by name: another release formats some
   # constructs differently.
   clang-format-14

@@ -70,7 +70,7 @@ int main(int argc, char* argv[])
       });
     });
   }
-  main.show();
+  main.ShowAtStart();
   const int code = QApplication::exec();
   window.reset(); // the settings save themselves here, before the application goes
   return code;

@@ -32,6 +32,8 @@ struct TMainEnvironment {
   std::function<bool(const QString&)> ask;         // a Yes/No question; empty: the message dialog
   std::function<bool(QDate)> setSystemDate;        // empty: the desktop's time service
   TUrlOpener openUrl;                              // empty: the desktop opens help pages
+  /// How long a hidden start looks for a tray before it shows the window instead.
+  std::chrono::milliseconds trayWait{3000};
 };
 
 /// Reads the settings file beside the program (or the test's), with `messages`

@@ -9,6 +9,7 @@
 #include "mainwin/selectionstatistics.h"
 #include "mainwin/settingspages.h"
 #include "mainwin/settingspanel.h"
+#include "mainwin/traycontroller.h"
 #include "mainwin/windowplace.h"
 #include "mainwin/yearpanel.h"
 #include "orvanta_version.h"
@@ -80,11 +81,12 @@ TfmMain::TfmMain(TMainEnvironment environment, QWidget* parent)
   // (the autostart entry, the save) in the user's language.
   m_settings = CreateMainSettings(
       m_env, [this](const TSettingsMessage& m) { Message(MessageText(m_language.get(), m)); });
-  // A start by the session's autostart entry is remembered. With "hide at
-  // autostart" on, such a start is to stay in the notification area; as long as
-  // the program shows no icon there, the window would be unreachable hidden, so it
-  // starts as any other start does: placed, shown and with its progress window.
+  // A start by the session's autostart entry stays in the notification area when
+  // the options say so (and there is an icon to come back from).
   m_settings->State().startedByAutostart = m_env.startedByAutostart;
+  const TProgram& program = m_settings->Program();
+  m_hiddenToTray = m_env.startedByAutostart && program.hideToTray && program.hideToTrayWhenAutoStart;
+  m_placementPending = m_hiddenToTray;
   // The program font, for this window and every dialog it owns (they inherit it).
   setFont(ToQFont(m_settings->Program().font));
   m_yearPanel->SetCaption(m_settings->Year());
@@ -110,6 +112,7 @@ TfmMain::TfmMain(TMainEnvironment environment, QWidget* parent)
   RecomputeViews({.updatePopup = true, .mode = TRefreshMode::RecomputeAll});
   ApplySchemeLooks();
 
+  CreateTray();
   m_dayWatcher = std::make_unique<TDayWatcher>(
       this, [this](QDate date) { OnNewDay(date); }, m_env.clock, m_env.dayCheckInterval);
 }
@@ -118,6 +121,7 @@ TfmMain::~TfmMain()
 {
   // No new-day notice may arrive while the window comes apart.
   m_dayWatcher.reset();
+  m_tray.reset();
   if (m_events) {
     m_events->Cancel();
   }
@@ -255,21 +259,7 @@ void TfmMain::ApplyStartPosition()
 
 void TfmMain::ShowFromOutside()
 {
-  const bool placementPending = m_placementPending;
-  m_placementPending = false;
-  m_hiddenToTray = false;
-  if (placementPending)
-    RestoreWindowPlace(*this, m_settings->State().MainWindow(), m_settings->WorkArea());
-  if (isMinimized())
-    showNormal();
-  else
-    show();
-  if (placementPending) {
-    ApplyStartPosition();
-    m_layout->AfterLayoutChange();
-  }
-  raise();
-  activateWindow();
+  m_tray->RestoreMainFromTray();
 }
 
 // --- A new day -----------------------------------------------------------------------------
@@ -282,6 +272,7 @@ void TfmMain::OnNewDay(QDate date)
   const TDateTime today = EncodeDate(date.year(), date.month(), date.day());
   m_settings->SetToday(today);
   m_dates->SetToday(today);
+  m_tray->OnNewDay(date.day());
   // Everything is computed again: the marking of today moves, and the lists that
   // are limited around today follow.
   m_navigator->GoToYearMonth(date.year(), date.month(), TRefreshMode::RecomputeAll);

@@ -33,6 +33,7 @@ class TSelectionStatistics;
 class TSettingsPages;
 class TSettingsPanel;
 class TSplitterBar;
+class TTrayController;
 class TYearPanelWidget;
 
 /// What TfmMain::RefreshAll refreshes besides the views.
@@ -66,6 +67,8 @@ public:
   void ApplySchemeLooks();
   /// Answers the single-instance show request: restores a hidden or minimised window.
   void ShowFromOutside();
+  /// The program's first show: the window, or after a hidden start the tray icon.
+  void ShowAtStart();
   /// Something failed that the user must know of (an exception from a handler or
   /// the engine's worker): shows what, and saves the settings at once, so that
   /// nothing set so far is lost if the program cannot go on.
@@ -101,6 +104,8 @@ public:
   [[nodiscard]] bool StartsHidden() const noexcept { return m_hiddenToTray; }
   /// The window was on the screen once: the settings pages refresh the views from now on.
   [[nodiscard]] bool WasShown() const noexcept { return m_shown; }
+  /// The tray icon, the popup window and hiding to the tray.
+  [[nodiscard]] TTrayController& Tray() const noexcept { return *m_tray; }
 
 signals:
   /// The first paint of the main window is done (start-up measurements wait for it).
@@ -119,6 +124,7 @@ private:
   void ApplyPanelVisibility();
   void ApplyStartPosition();
   void OnNewDay(QDate date);
+  void CreateTray(); // mainwindow_tray.cpp
   void Message(const QString& text);
 
   TMainEnvironment m_env;
@@ -157,7 +163,8 @@ private:
   std::unique_ptr<TEventsGrid> m_datesList;
   std::unique_ptr<TDayWatcher> m_dayWatcher;
   std::unique_ptr<TSelectionStatistics> m_statistics; // the status bar's text
-  std::unique_ptr<TSettingsPages> m_pages;            // the settings panel's pages, first to go
+  std::unique_ptr<TSettingsPages> m_pages;            // the settings panel's pages
+  std::unique_ptr<TTrayController> m_tray; // its popup lists the engine's events: it goes first
 };
 
 } // namespace orv

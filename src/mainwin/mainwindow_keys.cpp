@@ -8,6 +8,7 @@
 #include "engine/eventscontainer.h"
 #include "mainwin/settingspanel.h"
 #include "mainwin/splitterbar.h"
+#include "mainwin/traycontroller.h"
 #include "mainwin/yearpanel.h"
 #include "platform/gui/drawgrid.h"
 #include "views/calendargrid.h"
@@ -66,7 +67,7 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
       // An open drop-down list closes itself.
       if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->view()->isVisible())
         break;
-      showMinimized();
+      m_tray->EscapePressed();
       break;
     }
     if (m_gate->Computing() || !m_pnMain->isEnabled())

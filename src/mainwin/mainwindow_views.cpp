@@ -12,6 +12,7 @@
 #include "mainwin/selectionstatistics.h"
 #include "mainwin/settingspages.h"
 #include "mainwin/settingspanel.h"
+#include "mainwin/traycontroller.h"
 #include "mainwin/windowplace.h"
 #include "mainwin/yearpanel.h"
 #include "platform/gui/drawgrid.h"
@@ -58,6 +59,8 @@ void TfmMain::RecomputeViews(TRecompute request)
     m_datesList->FillList(request.keepPosition, false);
     m_layout->ApplyDatesListLayout();
   }
+  if (request.updatePopup && m_tray)
+    m_tray->FillPopupList(request.keepPosition);
 
   if (hidePanels) {
     m_pnMain->show();

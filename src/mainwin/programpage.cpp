@@ -1,5 +1,6 @@
 #include "mainwin/mainwindow.h"
 #include "mainwin/settingspages.h"
+#include "mainwin/traycontroller.h"
 #include "orvanta_version.h"
 #include "platform/externaleditor.h"
 #include "settings/language.h"
@@ -109,8 +110,13 @@ TProgramOptionsPage::TProgramOptionsPage(TfmMain& window, QWidget* page)
   m_chbAlwaysOnTop = option("chbAlwaysOnTop", &TProgram::alwaysOnTop);
   connect(m_chbHideToTray, &QCheckBox::toggled, this, [this](bool on) {
     // Without the tray there is no start into it either.
-    if (!m_loading && !on)
+    if (m_loading)
+      return;
+    if (!on)
       Window().Settings().PopupWindow().displayOnSystemStartup = false;
+    // The icon comes and goes with the option.
+    if (Live())
+      Window().Tray().UpdateTrayIcon();
   });
   connect(m_chbAutoStart, &QCheckBox::toggled, this, [this](bool on) {
     if (m_loading || !on || !Live() || Window().Settings().Files().runsFromFixedDrive)

@@ -50,6 +50,7 @@ protected:
       return m_date;
     };
     env.dayCheckInterval = std::chrono::milliseconds(10);
+    env.trayWait = m_trayWait;
     env.showMessage = [this](const QString& text) { m_shownMessages.push_back(text); };
     env.ask = [this](const QString& text) {
       m_questions.push_back(text);
@@ -128,6 +129,7 @@ protected:
   std::vector<QUrl> m_openedUrls;
   std::mutex m_clockLock;
   QDate m_date;
+  std::chrono::milliseconds m_trayWait{3000}; // a hidden start's wait for a tray
 };
 
 } // namespace orv::test

@@ -54,10 +54,10 @@ TEST_F(MainWindowTest, AHandlerThatThrowsIsReportedTheSettingsAreSavedAndTheProg
   EXPECT_EQ(Shown().first, 2025);
 }
 
-TEST_F(MainWindowTest, AStartByTheAutostartEntryIsANormalStartWhileThereIsNoTrayIcon)
+TEST_F(MainWindowTest, AStartByTheAutostartEntryIsANormalStartWithoutHidingToTheTray)
 {
   PutIni("[State]\r\nFirstRun=0\r\nMainWindow.Left=200\r\nMainWindow.Top=150\r\nMainWindow.Right=1300\r\n"
-         "MainWindow.Bottom=850\r\n[Program]\r\nAutoStart=0\r\nHideToTrayWhenAutoStart="
+         "MainWindow.Bottom=850\r\n[Program]\r\nAutoStart=0\r\nHideToTray=0\r\nHideToTrayWhenAutoStart="
          "1\r\nWindowPositionOnStart=0\r\n");
   TfmMain& window = Open(QDate(2024, 3, 5), true);
   EXPECT_TRUE(window.Settings().State().startedByAutostart);
