@@ -164,7 +164,7 @@ private:
   std::unique_ptr<TDayWatcher> m_dayWatcher;
   std::unique_ptr<TSelectionStatistics> m_statistics; // the status bar's text
   std::unique_ptr<TSettingsPages> m_pages;            // the settings panel's pages
-  std::unique_ptr<TTrayController> m_tray; // its popup lists the engine's events: it goes first
+  std::unique_ptr<TTrayController> m_tray;            // its popup lists the engine's events: it goes first
 };
 
 } // namespace orv
