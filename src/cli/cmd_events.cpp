@@ -35,23 +35,13 @@ std::optional<TDateTime> ParseIsoDate(const QString& text)
   return TryEncodeDate(date.year(), date.month(), date.day());
 }
 
-/// A date as "YYYY-MM-DD", moved on day by day.
+/// A date as "YYYY-MM-DD".
 class TIsoDate {
 public:
   static constexpr int kLength = 10;
   explicit TIsoDate(TYmd ymd)
       : m_ymd(ymd)
   {
-  }
-  void Next() noexcept
-  {
-    if (++m_ymd.day > DaysInMonth(m_ymd.year, m_ymd.month)) {
-      m_ymd.day = 1;
-      if (++m_ymd.month > 12) {
-        m_ymd.month = 1;
-        ++m_ymd.year;
-      }
-    }
   }
   /// Writes the kLength characters at `out`.
   void WriteTo(char* out) const noexcept
@@ -224,12 +214,15 @@ int RunEvents(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     const TDateTime first = year == YearOf(from) ? from : EncodeDate(year, 1, 1);
     const TDateTime last = year == YearOf(to) ? to : EncodeDate(year, 12, 31);
-    // The ISO date is stepped along with the day instead of formatted for each line.
-    TIsoDate iso(DecodeDate(first));
+    // Only the days that may have anything are visited: most days of a year have
+    // nothing, and the year's plan knows which. The ISO date is formatted once per
+    // visited day, not per line.
     const TEvaluationRun run(dates);
-    for (TDateTime d = first; d <= last; ++d, iso.Next()) {
+    for (TDateTime d = dates.NextDayToEvaluate(first, last); d <= last;
+         d = dates.NextDayToEvaluate(d + 1, last)) {
       day.clear();
       dates.EventsOfDate(d, day);
+      const TIsoDate iso(DecodeDate(d));
       for (const TEventRecord& r : day) {
         const int kind = KindOfDayTypeFlag(r.dayType).value_or(-1);
         if (options->tsv) {

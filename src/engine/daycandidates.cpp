@@ -370,6 +370,11 @@ void TDayCandidates::Build(const TSlotIndex& slot, const TYearContexts& year, bo
   // key-only forms come in the order a date looks them up.
   CollectKeys(slot, year, notes, out);
 
+  m_busyDays.fill(0);
+  for (const auto& [part, code] : found) {
+    const std::uint32_t day = part / kPartsPerDay;
+    m_busyDays[day / 64] |= std::uint64_t{1} << (day % 64);
+  }
   const std::size_t parts = kPartsPerDay * static_cast<std::size_t>(year.DayCount());
   m_offsets.resize(parts + 1);
   m_codes.resize(found.size());

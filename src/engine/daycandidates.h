@@ -14,6 +14,7 @@
 
 #include "engine/yearcontexts.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -67,6 +68,9 @@ public:
   [[nodiscard]] int Year() const noexcept { return m_year; }
   /// No day of the year listed has a candidate.
   [[nodiscard]] bool Empty() const noexcept { return m_codes.empty(); }
+  /// The days with any candidate: bit i of the words is day index i of the year.
+  using TDayBits = std::array<std::uint64_t, 6>;
+  [[nodiscard]] const TDayBits& BusyDays() const noexcept { return m_busyDays; }
 
   // The candidates of day `index` of the year (0 = 1 January), in four parts in
   // the order of evaluation: the day's own key ("dd.mm", or "dd.mm.yyyy" for
@@ -99,6 +103,7 @@ private:
   }
 
   int m_year = 0;
+  TDayBits m_busyDays{};
   std::vector<TCode> m_codes;           // every day's parts one after the other
   std::vector<std::uint32_t> m_offsets; // part p (4 per day) is m_codes[offsets[p], offsets[p + 1])
 };

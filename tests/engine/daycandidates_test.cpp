@@ -200,6 +200,8 @@ TEST(DayCandidates, FewAndManyCandidatesAreListedAlike)
         ASSERT_EQ(Listed(candidates.WeekdayOfMonth(i)), before)
             << "year " << year << " size " << size << " day " << i;
         ASSERT_EQ(Listed(candidates.Rest(i)), after) << "year " << year << " size " << size << " day " << i;
+        const bool busy = ((candidates.BusyDays()[static_cast<std::size_t>(i) / 64] >> (i % 64)) & 1u) != 0;
+        ASSERT_EQ(busy, !candidates.All(i).empty()) << "year " << year << " size " << size << " day " << i;
         listed += before.size() + after.size();
       }
       // Without keys, every candidate found is listed on its day once.
