@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -35,30 +36,42 @@ std::optional<TDateTime> ParseIsoDate(const QString& text)
   return TryEncodeDate(date.year(), date.month(), date.day());
 }
 
-/// A date as "YYYY-MM-DD".
-class TIsoDate {
+/// The dates of one year as "YYYY-MM-DD", by their place in the year: the year's
+/// digits are written once, a day's month and day come from the month starts.
+class TIsoDates {
 public:
   static constexpr int kLength = 10;
-  explicit TIsoDate(TYmd ymd)
-      : m_ymd(ymd)
+  explicit TIsoDates(int year) // [1, 9999]
+      : m_leap(IsLeapYear(year))
+      , m_firstSerial(DayNumber(EncodeDate(year, 1, 1)))
   {
+    for (int i = 3; i >= 0; --i, year /= 10)
+      m_year[i] = static_cast<char>('0' + year % 10);
   }
-  /// Writes the kLength characters at `out`.
-  void WriteTo(char* out) const noexcept
+  /// Writes the kLength characters of day `date` (a whole day of the year) at `out`.
+  void WriteTo(TDateTime date, char* out) const noexcept
   {
-    const auto digits = [](char* at, int value, int count) {
-      for (int i = count - 1; i >= 0; --i, value /= 10)
-        at[i] = static_cast<char>('0' + value % 10);
-    };
-    digits(out, m_ymd.year, 4); // years 1..9999
+    // Days before the first of each month, in a common year; from March one more in a leap year.
+    static constexpr int kStarts[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+    const int index = DayNumber(date) - m_firstSerial; // [0, 365]
+    int month = 1;
+    const auto start = [this](int m) { return kStarts[m - 1] + (m_leap && m > 2 ? 1 : 0); };
+    while (month < 12 && index >= start(month + 1))
+      ++month;
+    const int day = index - start(month) + 1;
+    std::memcpy(out, m_year, 4);
     out[4] = '-';
-    digits(out + 5, m_ymd.month, 2);
+    out[5] = static_cast<char>('0' + month / 10);
+    out[6] = static_cast<char>('0' + month % 10);
     out[7] = '-';
-    digits(out + 8, m_ymd.day, 2);
+    out[8] = static_cast<char>('0' + day / 10);
+    out[9] = static_cast<char>('0' + day % 10);
   }
 
 private:
-  TYmd m_ymd;
+  bool m_leap;
+  int m_firstSerial;
+  char m_year[4] = {};
 };
 
 /// Parses the arguments; on a mistake returns nullopt with the reason in `error`.
@@ -217,17 +230,20 @@ int RunEvents(const QStringList& args, QTextStream& out, QTextStream& err)
     // Only the days that may have anything are visited: most days of a year have
     // nothing, and the year's plan knows which. The ISO date is formatted once per
     // visited day, not per line.
+    const TIsoDates iso(year);
     const TEvaluationRun run(dates);
     for (TDateTime d = dates.NextDayToEvaluate(first, last); d <= last;
          d = dates.NextDayToEvaluate(d + 1, last)) {
       day.clear();
       dates.EventsOfDate(d, day);
-      const TIsoDate iso(DecodeDate(d));
+      // The line's start up to the kind, "YYYY-MM-DD\t", is the same for the whole day.
+      char head[TIsoDates::kLength + 1];
+      iso.WriteTo(d, head);
+      head[TIsoDates::kLength] = '\t';
       for (const TEventRecord& r : day) {
         const int kind = KindOfDayTypeFlag(r.dayType).value_or(-1);
         if (options->tsv) {
-          iso.WriteTo(bytes.Grow(TIsoDate::kLength));
-          bytes << '\t';
+          std::memcpy(bytes.Grow(sizeof head), head, sizeof head);
           if (kind >= 0 && kind <= 9)
             bytes << static_cast<char>('0' + kind);
           else
