@@ -4,68 +4,15 @@ namespace orv {
 
 void TYearContexts::Prepare(int year, int firstWeekday)
 {
-  if (year == m_year && firstWeekday == m_firstWeekday && m_days)
+  if (year == m_year && firstWeekday == m_firstWeekday && !m_days.empty())
     return;
   const TYearFacts facts = MakeYearFacts(year);
-  if (firstWeekday != m_layoutFirstWeekday) {
-    for (std::vector<TDateContext>& layout : m_layouts)
-      layout.clear();
-    m_layoutFirstWeekday = firstWeekday;
-  }
-  std::vector<TDateContext>& layout =
-      m_layouts[static_cast<std::size_t>((IsLeapYear(year) ? 7 : 0) + IsoWeekday(facts.newYearSerial) - 1)];
-  if (layout.empty())
-    Make(year, firstWeekday, facts, layout);
-  else
-    Patch(year, facts, layout);
-  m_days = layout.data();
-  m_dayCount = static_cast<int>(layout.size());
+  const int daysInYear = DaysInYear(year);
+  const int daysInPrevYear = DaysInYear(year - 1);
+  m_days.resize(static_cast<std::size_t>(daysInYear));
   m_year = year;
   m_firstWeekday = firstWeekday;
   m_firstSerial = facts.newYearSerial;
-}
-
-void TYearContexts::Patch(int year, const TYearFacts& facts, std::vector<TDateContext>& days)
-{
-  const int daysInPrevYear = DaysInYear(year - 1);
-  int serial = facts.newYearSerial;
-  int julianOffset = 0;
-  TYmd julian{};
-  int julianMonthLength = 0; // of julian.month in julian.year
-  bool julianKnown = false;
-  for (TDateContext& c : days) {
-    c.date = serial;
-    c.serial = serial;
-    c.year = year;
-    c.daysInPrevYear = daysInPrevYear;
-    c.orthodoxOffset = serial - facts.orthodoxSerial;
-    c.catholicOffset = serial - facts.catholicSerial;
-    // As in Make.
-    const int offset = facts.julianOffset - (serial <= facts.julianEarlyUntil ? 1 : 0);
-    if (!julianKnown || offset != julianOffset) {
-      julian = DecodeDate(serial - offset);
-      julianMonthLength = DaysInMonth(julian.year, julian.month);
-      julianOffset = offset;
-      julianKnown = true;
-    } else if (++julian.day > julianMonthLength) {
-      julian.day = 1;
-      if (++julian.month > 12) {
-        julian.month = 1;
-        ++julian.year;
-      }
-      julianMonthLength = DaysInMonth(julian.year, julian.month);
-    }
-    c.julianDay = julian.day;
-    c.julianMonth = julian.month;
-    ++serial;
-  }
-}
-
-void TYearContexts::Make(int year, int firstWeekday, const TYearFacts& facts, std::vector<TDateContext>& days)
-{
-  const int daysInYear = DaysInYear(year);
-  const int daysInPrevYear = DaysInYear(year - 1);
-  days.resize(static_cast<std::size_t>(daysInYear));
 
   int serial = facts.newYearSerial;
   int weekday = IsoWeekday(serial);
@@ -73,7 +20,7 @@ void TYearContexts::Make(int year, int firstWeekday, const TYearFacts& facts, st
   TYmd julian{};
   int julianMonthLength = 0; // of julian.month in julian.year
   bool julianKnown = false;
-  TDateContext* c = days.data();
+  TDateContext* c = m_days.data();
   int dayOfYear = 1;
   for (int month = 1; month <= 12; ++month) {
     const int daysInMonth = DaysInMonth(year, month);
