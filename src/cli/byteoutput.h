@@ -19,7 +19,7 @@ class TByteOutput {
 public:
   explicit TByteOutput(QTextStream& out)
       : m_out(out)
-      , m_buffer(std::make_unique<char[]>(kCapacity))
+      , m_buffer(std::make_unique_for_overwrite<char[]>(kCapacity))
   {
   }
   ~TByteOutput() { Flush(); }
@@ -87,7 +87,7 @@ private:
     if (m_used + count > m_capacity) {
       Flush();
       if (count > m_capacity) {
-        m_buffer = std::make_unique<char[]>(static_cast<std::size_t>(count));
+        m_buffer = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(count));
         m_capacity = count;
       }
     }
