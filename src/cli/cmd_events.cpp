@@ -153,8 +153,12 @@ int RunEvents(const QStringList& args, QTextStream& out, QTextStream& err)
     err << "orvanta-cli events: " << error << "\n";
     return kExitUsage;
   }
-  const TDateTime today = options->today.value_or(
-      EncodeDate(QDate::currentDate().year(), QDate::currentDate().month(), QDate::currentDate().day()));
+  // The system's date is read once, and only when no --today is given: three
+  // readings could straddle midnight.
+  const TDateTime today = options->today ? *options->today : [] {
+    const QDate current = QDate::currentDate();
+    return EncodeDate(current.year(), current.month(), current.day());
+  }();
   const int todayYear = YearOf(today);
   const TDateTime from = options->from.value_or(EncodeDate(todayYear, 1, 1));
   const TDateTime to =
