@@ -6,11 +6,13 @@
 #include "processrun.h"
 #include "syntheticsets.h"
 
+#include "cli/commands.h"
 #include "engine/dates.h"
 #include "engine/eventscontainer.h"
 #include "support/alldates.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -107,6 +109,32 @@ void BM_OneCountry200Years(benchmark::State& state)
   state.counters["peak_rss_MB"] = PeakRssMb();
 }
 BENCHMARK(BM_OneCountry200Years)->Name("Range/one-country-200-years")->Unit(benchmark::kMillisecond);
+
+/// What orvanta-cli does for 200 years of a shipped country, in this process: the
+/// set loaded, every year made and evaluated, the lines formatted and written (to
+/// /dev/null). The process benchmarks add the start-up on top of this.
+void BM_Germany200YearsListing(benchmark::State& state)
+{
+  QFile sink(QStringLiteral("/dev/null"));
+  if (!sink.open(QIODevice::WriteOnly)) {
+    state.SkipWithError("cannot open /dev/null");
+    return;
+  }
+  QTextStream out(&sink);
+  QString errors;
+  QTextStream err(&errors);
+  const QStringList args = {QStringLiteral("--sets"),   QStringLiteral(ORVANTA_BIN_DIR "/Dates/Germany.cdt"),
+                            QStringLiteral("--from"),   QStringLiteral("1900-01-01"),
+                            QStringLiteral("--to"),     QStringLiteral("2099-12-31"),
+                            QStringLiteral("--format"), QStringLiteral("tsv")};
+  for (auto _ : state)
+    if (cli::RunEvents(args, out, err) != cli::kExitOk || !errors.isEmpty()) {
+      state.SkipWithError("orvanta-cli events failed");
+      return;
+    }
+  state.counters["peak_rss_MB"] = PeakRssMb();
+}
+BENCHMARK(BM_Germany200YearsListing)->Name("Range/germany-200-years-listing")->Unit(benchmark::kMillisecond);
 
 /// orvanta-cli of this build, or the one named by ORVANTA_BENCH_CLI (to run an
 /// older build's program through the same measurement).

@@ -5,11 +5,13 @@
 // the text stream's device when it has one (standard output), else appends the
 // decoded text to the stream's string (the tests run the commands in-process).
 
-#include <QByteArray>
 #include <QFileDevice>
 #include <QStringEncoder>
 #include <QStringView>
 #include <QTextStream>
+
+#include <cstring>
+#include <memory>
 
 namespace orv::cli {
 
@@ -17,8 +19,8 @@ class TByteOutput {
 public:
   explicit TByteOutput(QTextStream& out)
       : m_out(out)
+      , m_buffer(std::make_unique_for_overwrite<char[]>(kCapacity))
   {
-    m_buffer.reserve(kChunk + kChunk / 4);
   }
   ~TByteOutput() { Flush(); }
   TByteOutput(const TByteOutput&) = delete;
@@ -26,54 +28,76 @@ public:
 
   TByteOutput& operator<<(char c)
   {
-    m_buffer.append(c);
+    *Room(1) = c;
+    ++m_used;
     return *this;
   }
   TByteOutput& operator<<(const char* ascii)
   {
-    m_buffer.append(ascii);
+    const auto size = static_cast<qsizetype>(std::strlen(ascii));
+    std::memcpy(Room(size), ascii, static_cast<std::size_t>(size));
+    m_used += size;
     return *this;
   }
   TByteOutput& operator<<(QStringView text)
   {
-    const qsizetype used = m_buffer.size();
-    m_buffer.resize(used + m_utf8.requiredSpace(text.size()));
-    char* end = m_utf8.appendToBuffer(m_buffer.data() + used, text);
-    m_buffer.truncate(end - m_buffer.constData());
+    // A UTF-16 unit takes at most three bytes (a surrogate pair four for two).
+    char* at = Room(3 * text.size());
+    m_used = m_utf8.appendToBuffer(at, text) - m_buffer.get();
     FlushIfFull();
     return *this;
   }
   /// Room for `count` bytes written by the caller at the returned address.
   char* Grow(qsizetype count)
   {
-    const qsizetype used = m_buffer.size();
-    m_buffer.resize(used + count);
-    return m_buffer.data() + used;
+    char* at = Room(count);
+    m_used += count;
+    return at;
   }
   void FlushIfFull()
   {
-    if (m_buffer.size() >= kChunk)
+    if (m_used >= kChunk)
       Flush();
   }
   void Flush()
   {
-    if (m_buffer.isEmpty())
+    if (m_used == 0)
       return;
     if (QIODevice* device = m_out.device()) {
       m_out.flush(); // whatever was written through the stream comes first
-      device->write(m_buffer);
+      device->write(m_buffer.get(), m_used);
       if (auto* file = qobject_cast<QFileDevice*>(device))
         file->flush();
     } else {
-      m_out << QString::fromUtf8(m_buffer);
+      m_out << QString::fromUtf8(m_buffer.get(), m_used);
     }
-    m_buffer.resize(0); // keeps the room for the next piece
+    m_used = 0;
   }
 
 private:
   static constexpr qsizetype kChunk = 64 * 1024;
+  // A piece is handed on once it reaches kChunk, so a piece of up to the rest
+  // fits after it; a longer one is handed on by itself.
+  static constexpr qsizetype kCapacity = 2 * kChunk;
+
+  /// Room for `count` more bytes at the end of the buffer, handing on what it holds
+  /// first when they would not fit (a text never straddles two pieces).
+  char* Room(qsizetype count)
+  {
+    if (m_used + count > m_capacity) {
+      Flush();
+      if (count > m_capacity) {
+        m_buffer = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(count));
+        m_capacity = count;
+      }
+    }
+    return m_buffer.get() + m_used;
+  }
+
   QTextStream& m_out;
-  QByteArray m_buffer;
+  std::unique_ptr<char[]> m_buffer;
+  qsizetype m_capacity = kCapacity;
+  qsizetype m_used = 0;
   QStringEncoder m_utf8{QStringEncoder::Utf8};
 };
 

@@ -7,6 +7,8 @@
 
 #include <QDate>
 
+#include <cstring>
+#include <memory>
 #include <optional>
 
 namespace orv::cli {
@@ -18,40 +20,42 @@ struct TEventsOptions {
   bool tsv = false;
 };
 
-/// A date as "YYYY-MM-DD", moved on day by day.
-class TIsoDate {
+/// The dates of one year as "YYYY-MM-DD", by their place in the year: the year's
+/// digits are written once, a day's month and day come from the month starts.
+class TIsoDates {
 public:
   static constexpr int kLength = 10;
-  explicit TIsoDate(TYmd ymd)
-      : m_ymd(ymd)
+  explicit TIsoDates(int year) // [1, 9999]
+      : m_leap(IsLeapYear(year))
+      , m_firstSerial(DayNumber(EncodeDate(year, 1, 1)))
   {
+    for (int i = 3; i >= 0; --i, year /= 10)
+      m_year[i] = static_cast<char>('0' + year % 10);
   }
-  void Next() noexcept
+  /// Writes the kLength characters of day `date` (a whole day of the year) at `out`.
+  void WriteTo(TDateTime date, char* out) const noexcept
   {
-    if (++m_ymd.day > DaysInMonth(m_ymd.year, m_ymd.month)) {
-      m_ymd.day = 1;
-      if (++m_ymd.month > 12) {
-        m_ymd.month = 1;
-        ++m_ymd.year;
-      }
-    }
-  }
-  /// Writes the kLength characters at `out`.
-  void WriteTo(char* out) const noexcept
-  {
-    const auto digits = [](char* at, int value, int count) {
-      for (int i = count - 1; i >= 0; --i, value /= 10)
-        at[i] = static_cast<char>('0' + value % 10);
-    };
-    digits(out, m_ymd.year, 4); // years 1..9999
+    // Days before the first of each month, in a common year; from March one more in a leap year.
+    static constexpr int kStarts[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+    const int index = DayNumber(date) - m_firstSerial; // [0, 365]
+    int month = 1;
+    const auto start = [this](int m) { return kStarts[m - 1] + (m_leap && m > 2 ? 1 : 0); };
+    while (month < 12 && index >= start(month + 1))
+      ++month;
+    const int day = index - start(month) + 1;
+    std::memcpy(out, m_year, 4);
     out[4] = '-';
-    digits(out + 5, m_ymd.month, 2);
+    out[5] = static_cast<char>('0' + month / 10);
+    out[6] = static_cast<char>('0' + month % 10);
     out[7] = '-';
-    digits(out + 8, m_ymd.day, 2);
+    out[8] = static_cast<char>('0' + day / 10);
+    out[9] = static_cast<char>('0' + day % 10);
   }
 
 private:
-  TYmd m_ymd;
+  bool m_leap;
+  int m_firstSerial;
+  char m_year[4] = {};
 };
 
 /// Parses the arguments; on a mistake returns nullopt with the reason in `error`.
@@ -102,8 +106,12 @@ int RunEvents(const QStringList& args, QTextStream& out, QTextStream& err)
     err << "orvanta-cli events: " << error << "\n";
     return kExitUsage;
   }
-  const TDateTime today = options->today.value_or(
-      EncodeDate(QDate::currentDate().year(), QDate::currentDate().month(), QDate::currentDate().day()));
+  // The system's date is read once, and only when no --today is given: three
+  // readings could straddle midnight.
+  const TDateTime today = options->today ? *options->today : [] {
+    const QDate current = QDate::currentDate();
+    return EncodeDate(current.year(), current.month(), current.day());
+  }();
   const int todayYear = YearOf(today);
   const TDateTime from = options->from.value_or(EncodeDate(todayYear, 1, 1));
   const TDateTime to =
@@ -131,17 +139,23 @@ int RunEvents(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     const TDateTime first = year == YearOf(from) ? from : EncodeDate(year, 1, 1);
     const TDateTime last = year == YearOf(to) ? to : EncodeDate(year, 12, 31);
-    // The ISO date is stepped along with the day instead of formatted for each line.
-    TIsoDate iso(DecodeDate(first));
+    // Only the days that may have anything are visited: most days of a year have
+    // nothing, and the year's plan knows which. The ISO date is formatted once per
+    // visited day, not per line.
+    const TIsoDates iso(year);
     const TEvaluationRun run(dates);
-    for (TDateTime d = first; d <= last; ++d, iso.Next()) {
+    for (TDateTime d = dates.NextDayToEvaluate(first, last); d <= last;
+         d = dates.NextDayToEvaluate(d + 1, last)) {
       day.clear();
       dates.EventsOfDate(d, day);
+      // The line's start up to the kind, "YYYY-MM-DD\t", is the same for the whole day.
+      char head[TIsoDates::kLength + 1];
+      iso.WriteTo(d, head);
+      head[TIsoDates::kLength] = '\t';
       for (const TEventRecord& r : day) {
         const int kind = KindOfDayTypeFlag(r.dayType).value_or(-1);
         if (options->tsv) {
-          iso.WriteTo(bytes.Grow(TIsoDate::kLength));
-          bytes << '\t';
+          std::memcpy(bytes.Grow(sizeof head), head, sizeof head);
           if (kind >= 0 && kind <= 9)
             bytes << static_cast<char>('0' + kind);
           else

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -26,14 +27,29 @@ void PrintUsage(QTextStream& out)
          "  --help              print this help\n";
 }
 
+/// Whether the command reads anything placed by the program's own path: a
+/// settings file (--ini) places the folders beside the program. A listing of given
+/// sets or of a dates folder only reads its files and writes its lines.
+bool NeedsApplication(const QStringList& args)
+{
+  return args.value(0) != QLatin1String("events") || args.contains(QLatin1String("--ini"));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-  QCoreApplication app(argc, argv);
+  // The arguments as the application object gives them: argv in the local 8-bit
+  // encoding. The object itself (its event dispatcher, the locale set-up) is made
+  // only for the commands that need it: it is a good part of a short run.
+  QStringList args;
+  for (int i = 1; i < argc; ++i)
+    args << QString::fromLocal8Bit(argv[i]);
+  std::optional<QCoreApplication> app;
+  if (NeedsApplication(args))
+    app.emplace(argc, argv);
   QTextStream out(stdout);
   QTextStream err(stderr);
-  QStringList args = QCoreApplication::arguments().mid(1);
   if (args.isEmpty()) {
     PrintUsage(err);
     return orv::cli::kExitUsage;

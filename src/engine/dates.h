@@ -110,6 +110,13 @@ public:
   void SetToday(TDateTime today) override { m_settings.today = today; }
   void BeginRun() override;
   void EndRun() override;
+  /// In a run: the first day of [from, last] on which EventsOfDate may append
+  /// anything (a day some section lists something for, today, a day of a weekend
+  /// move; every day when there are plug-ins), looked up in the year's plan; the
+  /// day after `last` when there is none. It stops at the end of `from`'s year,
+  /// so a range over many years asks again from the next 1 January. Outside a
+  /// run, or for a serial with a time of day or out of range, `from` itself.
+  [[nodiscard]] TDateTime NextDayToEvaluate(TDateTime from, TDateTime last);
 
   /// Appends the occurrences of the entry `key` (any letter case) of the section of
   /// `kind` in `set`: one per event text of the value, turned into an anniversary

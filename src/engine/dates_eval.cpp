@@ -4,6 +4,8 @@
 #include "engine/setfile.h"
 #include "engine/yearcontexts.h"
 
+#include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace orv {
@@ -43,6 +45,12 @@ static_assert([] {
     }
   return true;
 }());
+
+/// The kinds evaluated, as a mask: the plug-in kind always is.
+unsigned EnabledKinds(const TEngineSettings& s)
+{
+  return static_cast<unsigned>((s.list | s.format | s.marker).to_ulong()) | 1u << ekPlugin;
+}
 
 bool IsCommonDayType(std::uint16_t dayType)
 {
@@ -318,14 +326,14 @@ void TDates::MakeYearPlan(int year, int firstWeekday, unsigned enabledKinds)
   m_plan.enabledKinds = enabledKinds;
   m_plan.busyDays.fill(0);
   m_plan.kinds = ListSections(enabledKinds, true, -1, m_plan.sections);
-  const int days = ThreadYear().DayCount();
   for (int kind = 0; kind < kRuleKindCount; ++kind) {
     if (((m_plan.kinds >> kind) & 1u) == 0)
       continue;
-    for (const TDaySection& section : m_plan.sections[static_cast<std::size_t>(kind)])
-      for (int day = 0; day < days; ++day)
-        if (!section.candidates->All(day).empty())
-          m_plan.busyDays[static_cast<std::size_t>(day) / 64] |= std::uint64_t{1} << (day % 64);
+    for (const TDaySection& section : m_plan.sections[static_cast<std::size_t>(kind)]) {
+      const TDayCandidates::TDayBits& busy = section.candidates->BusyDays();
+      for (std::size_t word = 0; word < busy.size(); ++word)
+        m_plan.busyDays[word] |= busy[word];
+    }
   }
 }
 
@@ -341,6 +349,52 @@ void TDates::EndRun()
   m_plan.year = 0;
 }
 
+TDateTime TDates::NextDayToEvaluate(TDateTime from, TDateTime last)
+{
+  const TEngineSettings& s = m_settings;
+  if (!m_inRun || m_plugins || from > last)
+    return from;
+  TYearContexts& year = ThreadYear();
+  const TDateContext* known = year.Find(from, s.firstWeekday);
+  if (!known)
+    return from;
+  // The plan EventsOfDate answers its quiet days from: a day skipped here is one
+  // it would answer with the weekend moves alone.
+  const unsigned enabledKinds = EnabledKinds(s);
+  if (m_plan.year != known->year || m_plan.firstWeekday != s.firstWeekday ||
+      m_plan.enabledKinds != enabledKinds)
+    MakeYearPlan(known->year, s.firstWeekday, enabledKinds);
+
+  // Day indexes [begin, end) of the year are looked at; `last` is not before `from`.
+  const int firstSerial = year.FirstSerial();
+  const int begin = known->dayOfYear - 1;
+  const TDateTime lastOffset = last - firstSerial;
+  const int end = lastOffset >= year.DayCount() - 1 ? year.DayCount() : static_cast<int>(lastOffset) + 1;
+  int next = end;
+  for (int word = begin / 64; word * 64 < end; ++word) {
+    std::uint64_t bits = m_plan.busyDays[static_cast<std::size_t>(word)];
+    if (word == begin / 64)
+      bits &= ~std::uint64_t{0} << (begin % 64);
+    if (bits != 0) {
+      next = std::min(end, word * 64 + std::countr_zero(bits));
+      break;
+    }
+  }
+  // Today and the days of weekend moves give occurrences of their own; a day
+  // visited once too often costs only its evaluation.
+  const auto consider = [&](TDateTime date) {
+    const int index = DayNumber(date) - firstSerial;
+    if (index >= begin && index < next)
+      next = index;
+  };
+  consider(s.today);
+  for (const TMoveWeekendItem& move : s.weekendMoves) {
+    consider(move.from);
+    consider(move.to);
+  }
+  return static_cast<TDateTime>(firstSerial + next);
+}
+
 void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
 {
   const TEngineSettings& s = m_settings;
@@ -349,10 +403,7 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
   // lists of the year; any other serial walks every record.
   const TDateContext* known = year.Find(date, s.firstWeekday);
   const std::size_t first = out.size();
-
-  // The kinds evaluated, as a mask: the plug-in kind always is.
-  const unsigned enabledKinds =
-      static_cast<unsigned>((s.list | s.format | s.marker).to_ulong()) | 1u << ekPlugin;
+  const unsigned enabledKinds = EnabledKinds(s);
 
   // Most days of a run: no section lists anything, it is not today and there are
   // no plug-ins; only weekend moves can give an occurrence (never a merged one).

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace orv {
 
@@ -307,14 +306,30 @@ void CollectKeys(const TSlotIndex& slot, const TYearContexts& year, bool notes, 
 
 } // namespace
 
-void TDayCandidates::PlaceDense(std::span<const std::pair<std::uint32_t, TCode>> found, std::size_t parts)
+void TDayCandidates::Place(std::span<const std::pair<std::uint32_t, TCode>> found)
 {
-  // A stable counting sort by part keeps each day's candidates in scan order:
-  // each part's count, summed into the end of each part, then the pairs placed
-  // from the last one back, which leaves each part's start behind.
-  std::memset(m_offsets.data(), 0, m_offsets.size() * sizeof(std::uint32_t));
+  m_busyDays.fill(0);
+  for (const auto& [part, code] : found) {
+    const std::uint32_t day = part / kPartsPerDay;
+    m_busyDays[day / 64] |= std::uint64_t{1} << (day % 64);
+  }
+  std::uint16_t busy = 0;
+  for (std::size_t word = 0; word < m_busyDays.size(); ++word) {
+    m_busyBefore[word] = busy;
+    busy = static_cast<std::uint16_t>(busy + BitCount(m_busyDays[word]));
+  }
+  // A stable counting sort by part, over the parts of the busy days only, keeps
+  // each day's candidates in scan order: each part's count, summed into the end
+  // of each part, then the pairs placed from the last one back, which leaves each
+  // part's start behind.
+  const std::size_t parts = kPartsPerDay * busy;
+  const auto compact = [this](std::uint32_t part) {
+    return kPartsPerDay * BusyRank(part / kPartsPerDay) + part % kPartsPerDay;
+  };
+  m_offsets.assign(parts + 1, 0);
+  m_codes.resize(found.size());
   for (const auto& [part, code] : found)
-    ++m_offsets[part];
+    ++m_offsets[compact(part)];
   // Summed in a register: adding each count to the sum stored just before makes
   // every step wait for the last store.
   std::uint32_t sum = 0;
@@ -324,32 +339,7 @@ void TDayCandidates::PlaceDense(std::span<const std::pair<std::uint32_t, TCode>>
   }
   m_offsets[parts] = sum;
   for (auto pair = found.rbegin(); pair != found.rend(); ++pair)
-    m_codes[--m_offsets[pair->first]] = pair->second;
-}
-
-void TDayCandidates::PlaceSparse(std::span<const std::pair<std::uint32_t, TCode>> found, std::size_t parts)
-{
-  // The pairs sorted by part and, within a part, by the order they were found in,
-  // which makes every sort key distinct and the order that of a stable sort.
-  thread_local std::vector<std::uint64_t> order;
-  order.resize(found.size());
-  for (std::size_t i = 0; i < found.size(); ++i)
-    order[i] = static_cast<std::uint64_t>(found[i].first) << 32 | i;
-  std::sort(order.begin(), order.end());
-  // A part starts at the first pair of a part not before it: the parts up to a
-  // pair's own start there, and those after the last pair at the end. Runs of one
-  // value are stored without the dependent sum of the counting sort.
-  std::uint32_t* offsets = m_offsets.data();
-  std::size_t unset = 0; // the first part whose start is not stored yet
-  for (std::size_t k = 0; k < order.size(); ++k) {
-    const auto part = static_cast<std::size_t>(order[k] >> 32);
-    m_codes[k] = found[static_cast<std::size_t>(order[k] & 0xFFFFFFFFu)].second;
-    if (part >= unset) {
-      std::fill(offsets + unset, offsets + part + 1, static_cast<std::uint32_t>(k));
-      unset = part + 1;
-    }
-  }
-  std::fill(offsets + unset, offsets + parts + 1, static_cast<std::uint32_t>(order.size()));
+    m_codes[--m_offsets[compact(pair->first)]] = pair->second;
 }
 
 void TDayCandidates::Build(const TSlotIndex& slot, const TYearContexts& year, bool notes)
@@ -370,13 +360,7 @@ void TDayCandidates::Build(const TSlotIndex& slot, const TYearContexts& year, bo
   // key-only forms come in the order a date looks them up.
   CollectKeys(slot, year, notes, out);
 
-  const std::size_t parts = kPartsPerDay * static_cast<std::size_t>(year.DayCount());
-  m_offsets.resize(parts + 1);
-  m_codes.resize(found.size());
-  if (found.size() * kSparseFactor < parts)
-    PlaceSparse(found, parts);
-  else
-    PlaceDense(found, parts);
+  Place(found);
   m_year = year.Year();
 }
 

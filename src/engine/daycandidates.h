@@ -14,6 +14,7 @@
 
 #include "engine/yearcontexts.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -67,6 +68,9 @@ public:
   [[nodiscard]] int Year() const noexcept { return m_year; }
   /// No day of the year listed has a candidate.
   [[nodiscard]] bool Empty() const noexcept { return m_codes.empty(); }
+  /// The days with any candidate: bit i of the words is day index i of the year.
+  using TDayBits = std::array<std::uint64_t, 6>;
+  [[nodiscard]] const TDayBits& BusyDays() const noexcept { return m_busyDays; }
 
   // The candidates of day `index` of the year (0 = 1 January), in four parts in
   // the order of evaluation: the day's own key ("dd.mm", or "dd.mm.yyyy" for
@@ -82,25 +86,43 @@ public:
 
   static constexpr std::size_t kPartsPerDay = 4;
 
-  /// A year's candidates are placed by sorting them rather than by counting each
-  /// part when they number fewer than the parts divided by this: counting sums a
-  /// count for each of the 1,465 parts of a year, and most sections list a few
-  /// dozen candidates in all.
-  static constexpr std::size_t kSparseFactor = 8;
-
 private:
-  void PlaceDense(std::span<const std::pair<std::uint32_t, TCode>> found, std::size_t parts);
-  void PlaceSparse(std::span<const std::pair<std::uint32_t, TCode>> found, std::size_t parts);
+  /// Places the (part, code) pairs found, part = kPartsPerDay * day + the part of
+  /// the day, keeping the order they were found in within each part.
+  void Place(std::span<const std::pair<std::uint32_t, TCode>> found);
 
+  /// The set bits of `bits`. Spelled out: std::popcount is a library call unless
+  /// the build targets a processor with the instruction, and this is asked for
+  /// every day evaluated.
+  [[nodiscard]] static constexpr std::size_t BitCount(std::uint64_t bits) noexcept
+  {
+    bits -= (bits >> 1) & 0x5555555555555555u;
+    bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<std::size_t>((bits * 0x0101010101010101u) >> 56);
+  }
+  /// The number of days with candidates before day `index`, which must have some.
+  [[nodiscard]] std::size_t BusyRank(std::size_t index) const noexcept
+  {
+    const std::uint64_t below = m_busyDays[index / 64] & ((std::uint64_t{1} << (index % 64)) - 1);
+    return m_busyBefore[index / 64] + BitCount(below);
+  }
   [[nodiscard]] std::span<const TCode> Parts(int index, std::size_t from, std::size_t to) const noexcept
   {
-    const std::size_t base = kPartsPerDay * static_cast<std::size_t>(index);
+    // Only the days with candidates have parts, in day order: a year of a few
+    // dozen candidates keeps a few dozen offsets instead of 1,465.
+    const auto day = static_cast<std::size_t>(index);
+    if (((m_busyDays[day / 64] >> (day % 64)) & 1u) == 0)
+      return {};
+    const std::size_t base = kPartsPerDay * BusyRank(day);
     return {m_codes.data() + m_offsets[base + from], m_codes.data() + m_offsets[base + to]};
   }
 
   int m_year = 0;
-  std::vector<TCode> m_codes;           // every day's parts one after the other
-  std::vector<std::uint32_t> m_offsets; // part p (4 per day) is m_codes[offsets[p], offsets[p + 1])
+  TDayBits m_busyDays{};
+  std::array<std::uint16_t, 6> m_busyBefore{}; // days with candidates before each word of m_busyDays
+  std::vector<TCode> m_codes;                  // every busy day's parts one after the other
+  std::vector<std::uint32_t> m_offsets; // part p (4 per busy day) is m_codes[offsets[p], offsets[p + 1])
 };
 
 } // namespace orv

@@ -109,16 +109,22 @@ void TCodeTable::Build(std::vector<std::pair<int, int>> codes)
     m_dense.assign(static_cast<std::size_t>(span), -1);
     for (const auto& [code, entry] : codes)
       m_dense[static_cast<std::size_t>(code - m_base)] = entry;
+    // The array keeps the last entry of a code given twice; so does the list.
+    for (const auto& [code, entry] : codes)
+      if (m_sorted.empty() || m_sorted.back().first != code)
+        m_sorted.emplace_back(code, entry);
+      else
+        m_sorted.back().second = entry;
   } else {
-    m_sparse = std::move(codes);
+    m_sorted = std::move(codes);
   }
 }
 
 int TCodeTable::FindSparse(int code) const noexcept
 {
-  const auto it = std::lower_bound(m_sparse.begin(), m_sparse.end(), code,
+  const auto it = std::lower_bound(m_sorted.begin(), m_sorted.end(), code,
                                    [](const std::pair<int, int>& p, int c) { return p.first < c; });
-  return it != m_sparse.end() && it->first == code ? it->second : -1;
+  return it != m_sorted.end() && it->first == code ? it->second : -1;
 }
 
 void TKeyIndex::Build(const std::vector<QString>& foldedKeys)

@@ -64,16 +64,13 @@ public:
       const auto i = static_cast<unsigned>(code - m_base);
       return i < m_dense.size() ? m_dense[i] : -1;
     }
-    return m_sparse.empty() ? -1 : FindSparse(code);
+    return m_sorted.empty() ? -1 : FindSparse(code);
   }
 
   /// Calls f(code, entry) for every code, in no particular order.
   template <class F> void ForEach(const F& f) const
   {
-    for (std::size_t i = 0; i < m_dense.size(); ++i)
-      if (m_dense[i] >= 0)
-        f(m_base + static_cast<int>(i), m_dense[i]);
-    for (const auto& [code, entry] : m_sparse)
+    for (const auto& [code, entry] : m_sorted)
       f(code, entry);
   }
 
@@ -82,7 +79,10 @@ private:
 
   int m_base = 0;
   std::vector<int> m_dense;
-  std::vector<std::pair<int, int>> m_sparse; // sorted by code
+  // The pairs sorted by code: searched when there is no array, and walked by
+  // ForEach, which would otherwise step over the array's empty places (hundreds
+  // of them for a few "dd.mm" keys) for every year a section is listed for.
+  std::vector<std::pair<int, int>> m_sorted;
 };
 
 /// The key-only entries of one section by form.

@@ -165,16 +165,15 @@ TEST(DayCandidates, EachDayListsExactlyTheRecordsTheFullScanWouldTestInScanOrder
     }
 }
 
-// A section with few candidates in the year has them placed by sorting, one with
-// many by counting each day's parts; both give each day exactly the records of
-// the full scan, in scan order. The sections below range from one record of each
-// form to the full random set, so both ways are taken (checked at the end).
+// Sections from one record of each form to the full random set: each day lists
+// exactly the records of the full scan, in scan order, whether a few days of the
+// year have candidates or nearly all, and the busy days are those with any.
 TEST(DayCandidates, FewAndManyCandidatesAreListedAlike)
 {
   const int years[] = {1, 1900, 2000, 2016, 2100, 9999};
   const std::size_t sizes[] = {1, 2, 3, 5, 40};
   unsigned seed = 101;
-  bool sparse = false, dense = false;
+  int quietest = 366, busiest = 0; // days with candidates in a section's year
   for (int year : years)
     for (const std::size_t size : sizes) {
       TSetRules rules = RandomRules(++seed, year);
@@ -192,7 +191,7 @@ TEST(DayCandidates, FewAndManyCandidatesAreListedAlike)
       table.Prepare(year, 1);
       TDayCandidates candidates;
       candidates.Build(slot, table);
-      std::size_t listed = 0;
+      int busyDays = 0;
       for (int i = 0; i < table.DayCount(); ++i) {
         const auto [before, after] = Expected(slot, table.Day(i));
         ASSERT_TRUE(candidates.Lead(i).empty()) << "no keys in this section";
@@ -200,14 +199,15 @@ TEST(DayCandidates, FewAndManyCandidatesAreListedAlike)
         ASSERT_EQ(Listed(candidates.WeekdayOfMonth(i)), before)
             << "year " << year << " size " << size << " day " << i;
         ASSERT_EQ(Listed(candidates.Rest(i)), after) << "year " << year << " size " << size << " day " << i;
-        listed += before.size() + after.size();
+        const bool busy = ((candidates.BusyDays()[static_cast<std::size_t>(i) / 64] >> (i % 64)) & 1u) != 0;
+        ASSERT_EQ(busy, !candidates.All(i).empty()) << "year " << year << " size " << size << " day " << i;
+        busyDays += busy ? 1 : 0;
       }
-      // Without keys, every candidate found is listed on its day once.
-      const std::size_t parts = TDayCandidates::kPartsPerDay * static_cast<std::size_t>(table.DayCount());
-      (listed * TDayCandidates::kSparseFactor < parts ? sparse : dense) = true;
+      busiest = std::max(busiest, busyDays);
+      quietest = std::min(quietest, busyDays);
     }
-  EXPECT_TRUE(sparse) << "no section was small enough to be sorted into place";
-  EXPECT_TRUE(dense) << "no section was big enough to be counted into place";
+  EXPECT_LT(quietest, 20) << "no section had candidates on few days only";
+  EXPECT_GT(busiest, 300) << "no section had candidates on nearly every day";
 }
 
 TEST(DayCandidates, MovableRecordsAreListedOnBaseAndMovedDatesOnly)

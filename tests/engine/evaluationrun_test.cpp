@@ -66,6 +66,69 @@ TEST(EvaluationRun, ARunGivesTheOccurrencesOfSingleCallsInTheSameOrder)
   }
 }
 
+/// The same lines as Lines in a run, visiting only the days NextDayToEvaluate
+/// names; `visited` counts them.
+QStringList SkippingLines(TDates& dates, TDateTime first, TDateTime last, int& visited)
+{
+  const TEvaluationRun run(dates);
+  QStringList lines;
+  std::vector<TEventRecord> day;
+  visited = 0;
+  for (TDateTime d = dates.NextDayToEvaluate(first, last); d <= last;
+       d = dates.NextDayToEvaluate(d + 1, last)) {
+    ++visited;
+    day.clear();
+    dates.EventsOfDate(d, day);
+    for (const TEventRecord& r : day)
+      lines << Line(d, r);
+  }
+  return lines;
+}
+
+// A listing may step from one day that can have occurrences to the next: the days
+// stepped over must be exactly days without any, today and the days of weekend
+// moves included, across year ends and up to a last day inside a year.
+TEST(EvaluationRun, SteppingOverQuietDaysMissesNoOccurrence)
+{
+  const struct {
+    const char* name;
+    QString folder;
+    int year;
+    bool moves;
+  } cases[] = {
+      {"every rule form", QStringLiteral(ORVANTA_TEST_DATA "/engine/golden"), 2016, false},
+      {"merged countries and a personal set, weekend moves", QStringLiteral(ORVANTA_TEST_DATA "/engine/eval"),
+       2016, true},
+      {"every shipped set, weekend moves", QStringLiteral(ORVANTA_SOURCE_DIR "/data/Dates"), 2026, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto dates = test::AllSetsSelected(c.folder, c.year);
+    if (c.moves) {
+      // A Saturday made a working day for a Monday off, and one move into the next year.
+      dates->Settings().weekendMoves.push_back({EncodeDate(c.year, 3, 7), EncodeDate(c.year, 3, 9)});
+      dates->Settings().weekendMoves.push_back({EncodeDate(c.year, 12, 26), EncodeDate(c.year + 1, 1, 2)});
+    }
+    // From before the year into the next one, ending on a day that is not a year's last.
+    const TDateTime first = EncodeDate(c.year - 1, 11, 1), last = EncodeDate(c.year + 1, 2, 28);
+    const QStringList every = Lines(*dates, first, last, true);
+    ASSERT_FALSE(every.isEmpty());
+    int visited = 0;
+    EXPECT_EQ(SkippingLines(*dates, first, last, visited), every);
+    EXPECT_LT(visited, static_cast<int>(last - first + 1)) << "no quiet day was stepped over";
+  }
+}
+
+TEST(EvaluationRun, OutsideARunEveryDayIsVisited)
+{
+  auto dates = test::AllSetsSelected(QStringLiteral(ORVANTA_TEST_DATA "/engine/golden"), 2016);
+  const TDateTime day = EncodeDate(2016, 8, 2);
+  EXPECT_EQ(dates->NextDayToEvaluate(day, day + 30), day);
+  const TEvaluationRun run(*dates);
+  // A serial with a time of day is not stepped over either.
+  EXPECT_EQ(dates->NextDayToEvaluate(day + 0.5, day + 30), day + 0.5);
+}
+
 TEST(EvaluationRun, KindsSwitchedOffAndWeekendMovesAreHonoured)
 {
   auto dates = test::AllSetsSelected(QStringLiteral(ORVANTA_TEST_DATA "/engine/eval"), 2016);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace orv {
@@ -100,6 +101,37 @@ TEST(KeyIndex, FarApartCodesAndMisses)
   TKeyIndex none;
   none.Build({QStringLiteral("wdm.7.-1")});
   EXPECT_TRUE(none.Empty());
+}
+
+TEST(KeyIndex, ForEachVisitsEveryCodeOnceWithItsEntry)
+{
+  // Codes close together (kept in an array with gaps) and far apart (kept sorted).
+  const struct {
+    const char* name;
+    std::vector<QString> keys;
+    TKeyForm form;
+    std::vector<std::pair<int, int>> expected; // (code, entry) by code
+  } cases[] = {
+      {"close together",
+       {QStringLiteral("25.12"), QStringLiteral("rce.1"), QStringLiteral("01.01"), QStringLiteral("03.10")},
+       TKeyForm::DayMonth,
+       {{DayMonthCode(1, 1), 2}, {DayMonthCode(3, 10), 3}, {DayMonthCode(25, 12), 0}}},
+      {"far apart",
+       {QStringLiteral("roe.5000"), QStringLiteral("roe.-5000"), QStringLiteral("roe.0")},
+       TKeyForm::Orthodox,
+       {{-5000, 1}, {0, 2}, {5000, 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TKeyIndex index;
+    index.Build(c.keys);
+    std::vector<std::pair<int, int>> visited;
+    index.Table(c.form).ForEach([&](int code, int entry) { visited.emplace_back(code, entry); });
+    std::sort(visited.begin(), visited.end());
+    EXPECT_EQ(visited, c.expected);
+    for (const auto& [code, entry] : c.expected)
+      EXPECT_EQ(index.Find(c.form, code), entry);
+  }
 }
 
 } // namespace
