@@ -25,8 +25,6 @@
 namespace orv {
 namespace {
 
-constexpr TSetType kTypes[] = {TSetType::Common, TSetType::Personal, TSetType::Extended};
-
 struct TGroupNames {
   const char* box;
   const char* list;
@@ -190,7 +188,7 @@ void TDatesSetsPage::FillSetLists()
   for (int type = 0; type < 3; ++type) {
     TGroup& g = m_groups[static_cast<std::size_t>(type)];
     g.list->clear();
-    for (const auto& [name, set] : Window().Dates().Catalogue(kTypes[type])) {
+    for (const auto& [name, set] : Window().Dates().Catalogue(TypeOf(type))) {
       auto* item = new QListWidgetItem(name, g.list);
       item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
       item->setCheckState(set.selected ? Qt::Checked : Qt::Unchecked);
@@ -208,158 +206,12 @@ void TDatesSetsPage::ShowHeader(int type)
   const QListWidgetItem* item = g.list->currentItem();
   std::optional<TOpenedSet> opened;
   if (item) {
-    const auto& catalogue = Window().Dates().Catalogue(kTypes[type]);
+    const auto& catalogue = Window().Dates().Catalogue(TypeOf(type));
     if (const auto found = catalogue.find(item->text()); found != catalogue.end())
       opened = OpenSetFile(found->second.path);
   }
   for (const auto& [label, key] : g.labels)
     label->setText(opened ? opened->ini.ReadString(kInfoSection, key).trimmed() : QString());
-}
-
-void TDatesSetsPage::SyncSelection(int type)
-{
-  // The settings list what is checked, so the next start loads the same sets.
-  QStringList& selection = Window().Settings().SelectedSets(kTypes[type]);
-  selection.clear();
-  for (const auto& [name, set] : Window().Dates().Catalogue(kTypes[type]))
-    if (set.selected)
-      selection.append(QFileInfo(set.path).fileName());
-}
-
-void TDatesSetsPage::OnChecked(int type, QListWidgetItem* item)
-{
-  if (m_loading)
-    return;
-  const QString name = item->text();
-  const bool on = item->checkState() == Qt::Checked;
-  const auto apply = [this, type, name, on] {
-    auto& catalogue = Window().Dates().Catalogue(kTypes[type]);
-    const auto found = catalogue.find(name);
-    if (found == catalogue.end())
-      return;
-    // A set whose file is gone is reported by the catalogue and stays unselected.
-    const bool selected = Window().Dates().SelectSet(kTypes[type], found->second, on);
-    if (selected != on) {
-      const bool loading = m_loading;
-      m_loading = true;
-      const auto items = m_groups[static_cast<std::size_t>(type)].list->findItems(name, Qt::MatchExactly);
-      for (QListWidgetItem* i : items)
-        i->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
-      m_loading = loading;
-    }
-    SyncSelection(type);
-    if (Live())
-      Window().RefreshAll({.updateStatistics = true});
-  };
-  if (!Window().Gate().DeferWhileBusy(apply))
-    apply();
-}
-
-void TDatesSetsPage::SelectAll(int type, bool on)
-{
-  TGroup& g = m_groups[static_cast<std::size_t>(type)];
-  if (g.list->count() == 0)
-    return;
-  const auto apply = [this, type, on] {
-    TGroup& group = m_groups[static_cast<std::size_t>(type)];
-    const bool loading = m_loading;
-    m_loading = true;
-    auto& catalogue = Window().Dates().Catalogue(kTypes[type]);
-    for (int row = 0; row < group.list->count(); ++row) {
-      QListWidgetItem* item = group.list->item(row);
-      const auto found = catalogue.find(item->text());
-      const bool selected =
-          found != catalogue.end() && Window().Dates().SelectSet(kTypes[type], found->second, on);
-      item->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
-    }
-    m_loading = loading;
-    SyncSelection(type);
-    if (Live())
-      Window().RefreshAll({.updateStatistics = true});
-  };
-  if (!Window().Gate().DeferWhileBusy(apply))
-    apply();
-}
-
-TDateSetInfo* TDatesSetsPage::PickSet(int type)
-{
-  const QListWidgetItem* item = m_groups[static_cast<std::size_t>(type)].list->currentItem();
-  if (!item)
-    return nullptr;
-  auto& catalogue = Window().Dates().Catalogue(kTypes[type]);
-  const auto found = catalogue.find(item->text());
-  if (found == catalogue.end())
-    return nullptr;
-  TDateSetInfo& set = found->second;
-  if (!QFile::exists(set.path)) {
-    Window().Commands().Tell(
-        QStringLiteral("File \"%1\" not found.").arg(QDir::toNativeSeparators(set.path)));
-    if (set.selected) {
-      Window().Dates().SelectSet(kTypes[type], set, false);
-      SyncSelection(type);
-      Window().RefreshAll({.updateStatistics = true});
-    }
-    FillSetLists();
-    return nullptr;
-  }
-  return &set;
-}
-
-void TDatesSetsPage::EditExternally(int type)
-{
-  TDateSetInfo* set = PickSet(type);
-  if (!set)
-    return;
-  const QString editor = Window().Settings().Program().editor;
-  if (!editor.isEmpty() && !QFile::exists(editor)) {
-    Window().Commands().Tell(MessageText(Window().Language(), 4, QDir::toNativeSeparators(editor)));
-    return;
-  }
-  OpenInEditor(editor, set->path);
-}
-
-void TDatesSetsPage::DeleteSet(int type)
-{
-  TDateSetInfo* set = PickSet(type);
-  if (!set)
-    return;
-  const QString name = set->name;
-  const QString path = set->path;
-  if (!Window().Commands().Ask(MessageText(Window().Language(), 13, name)))
-    return;
-  const auto apply = [this, type, name, path] {
-    auto& catalogue = Window().Dates().Catalogue(kTypes[type]);
-    if (const auto found = catalogue.find(name); found != catalogue.end() && found->second.selected) {
-      Window().Dates().SelectSet(kTypes[type], found->second, false);
-      SyncSelection(type);
-      Window().RefreshAll({.updateStatistics = true});
-    }
-    if (!QFile::remove(path)) {
-      Window().Commands().Tell(MessageText(Window().Language(), 34, QDir::toNativeSeparators(path)));
-      return;
-    }
-    ApplyDatesFolder();
-  };
-  if (!Window().Gate().DeferWhileBusy(apply))
-    apply();
-}
-
-void TDatesSetsPage::ApplyDatesFolder()
-{
-  const auto apply = [this] {
-    TDates& dates = Window().Dates();
-    const TSettings& settings = Window().Settings();
-    dates.SetCatalogueSource(CatalogueSourceFrom(settings));
-    // Every set is read again; each keeps its check (by path) in the same folder.
-    dates.Rescan(false, true);
-    for (int type = 0; type < 3; ++type)
-      SyncSelection(type);
-    FillSetLists();
-    if (Live())
-      Window().RefreshAll({.updateStatistics = true});
-  };
-  if (!Window().Gate().DeferWhileBusy(apply))
-    apply();
 }
 
 void TDatesSetsPage::Load()

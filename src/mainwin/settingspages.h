@@ -2,6 +2,7 @@
 
 // The pages of the settings panel and the set of them the main window keeps.
 
+#include "engine/eventkinds.h"
 #include "engine/kzlfont.h"
 #include "mainwin/settingspage.h"
 
@@ -157,6 +158,11 @@ private:
     QPushButton* deselectAll = nullptr;
     std::vector<std::pair<QLabel*, QString>> labels; // with the header key each shows
   };
+  /// The set type of group `index` (0 common, 1 personal, 2 additional).
+  [[nodiscard]] static TSetType TypeOf(int index)
+  {
+    return index == 0 ? TSetType::Common : index == 1 ? TSetType::Personal : TSetType::Extended;
+  }
   void BuildGroup(int type);
   void OnChecked(int type, QListWidgetItem* item);
   void SelectAll(int type, bool on);

@@ -7,6 +7,7 @@
 #include "settings/language.h"
 #include "settings/messagetext.h"
 #include "settings/schemefile.h"
+#include "settings/schemegroups.h"
 #include "views/kzlfontqt.h"
 
 #include <QAction>
@@ -30,40 +31,6 @@
 #include <set>
 
 namespace orv {
-namespace {
-
-bool IsGridElement(int e)
-{
-  return e == 7 || e == 8;
-}
-bool IsMarkerElement(int e)
-{
-  return e >= 11 && e <= 35 && (e - 11) % 4 == 0;
-}
-bool IsCalendarElement(int e)
-{
-  return (e >= 1 && e <= 7) || (e >= 11 && e <= 39 && (e - 11) % 4 == 0);
-}
-bool IsListElement(int e)
-{
-  return e == 8 || (e >= 9 && e <= 38 && ((e - 9) % 4 == 0 || (e - 10) % 4 == 0));
-}
-bool IsListDateElement(int e)
-{
-  return e >= 9 && e <= 37 && (e - 9) % 4 == 0;
-}
-
-/// The marker types in the order of the type list.
-constexpr TMarkerKind kMarkerOrder[] = {mkNone, mkFrame, mkThickFrame, mkLeftCorner, mkRightCorner};
-
-TColorRef FromQColor(const QColor& c)
-{
-  // Colour references keep red in the low byte.
-  return static_cast<TColorRef>(c.red()) | static_cast<TColorRef>(c.green()) << 8 |
-         static_cast<TColorRef>(c.blue()) << 16;
-}
-
-} // namespace
 
 TThemePage::TThemePage(TfmMain& window, QWidget* page)
     : TSettingsPage(window, page)
@@ -244,152 +211,6 @@ TThemePage::TThemePage(TfmMain& window, QWidget* page)
             [this, owner](QPoint pos) { m_pmFont->popup(owner->mapToGlobal(pos)); });
   }
   Layout()->addStretch(1);
-}
-
-TKzlFont& TThemePage::Element() const
-{
-  return Window().Settings().SchemeElements().at(static_cast<std::size_t>(m_element));
-}
-
-void TThemePage::Change(const std::function<void(TKzlFont&)>& change, bool affectsListWidths)
-{
-  if (m_loading)
-    return;
-  change(Element());
-  Refresh(m_element, affectsListWidths);
-}
-
-void TThemePage::Refresh(int element, bool affectsListWidths) const
-{
-  if (!Live())
-    return;
-  Window().ApplySchemeLooks();
-  if (IsCalendarElement(element))
-    Window().dgrCalendarGrid().viewport()->update();
-  if (IsListElement(element)) {
-    // The date column's width follows its font.
-    if (affectsListWidths && IsListDateElement(element))
-      TSettingsPage::Refresh(
-          [this] { Window().RecomputeViews({.updatePopup = true, .mode = TRefreshMode::CurrentWay}); });
-    if (TEventsGrid* list = Window().DatesList())
-      list->DrawGrid().viewport()->update();
-  }
-}
-
-void TThemePage::ShowColour(QPushButton* button, TColorRef colour) const
-{
-  // A square of the colour inside a white edge; a white colour gets a black frame.
-  const int side = std::max(button->sizeHint().height() - 8, 8);
-  QPixmap glyph(side, side);
-  glyph.fill(Qt::white);
-  QPainter p(&glyph);
-  p.fillRect(glyph.rect().adjusted(1, 1, -1, -1), ToQColor(colour));
-  if (colour == kWhite) {
-    p.setPen(Qt::black);
-    p.drawRect(glyph.rect().adjusted(0, 0, -1, -1));
-  }
-  p.end();
-  button->setIcon(QIcon(glyph));
-  button->setIconSize(glyph.size());
-  button->setProperty("colour", static_cast<uint>(colour));
-}
-
-void TThemePage::PickColour(QPushButton* button, const std::function<void(TColorRef)>& apply)
-{
-  const QColor start = ToQColor(static_cast<TColorRef>(button->property("colour").toUInt()));
-  const QColor chosen = QColorDialog::getColor(start, &Window());
-  if (!chosen.isValid())
-    return; // Cancel changes nothing
-  ShowColour(button, FromQColor(chosen));
-  apply(FromQColor(chosen));
-}
-
-void TThemePage::SelectElement(int index)
-{
-  m_element = std::clamp(index, 0, static_cast<int>(Window().Settings().SchemeElements().size()) - 1);
-  Window().Settings().FontScheme().elementItemIndex = m_element;
-  const bool loading = m_loading;
-  m_loading = true;
-  const TKzlFont& f = Element();
-  const bool grid = IsGridElement(m_element);
-  m_gbFormatGrid->setVisible(grid);
-  m_gbFormatStandart->setVisible(!grid);
-  if (grid) {
-    ShowColour(m_bbtGridColor, f.color);
-    ShowColour(m_bbtBackgroundColor, f.backColor);
-  } else {
-    const int font = m_cbFontName->findText(f.name, Qt::MatchFixedString);
-    if (font < 0 && !f.name.isEmpty())
-      m_cbFontName->addItem(f.name); // a font the system lacks still shows its name
-    m_cbFontName->setCurrentIndex(m_cbFontName->findText(f.name, Qt::MatchFixedString));
-    m_udSize->setValue(f.size);
-    const TFontStyleBit bits[] = {fsBold, fsItalic, fsUnderline, fsStrikeOut};
-    for (std::size_t i = 0; i < 4; ++i)
-      m_styles[i]->setChecked(f.style & bits[i]);
-    m_cbHAlign->setCurrentIndex(f.hAlign);
-    m_udHIndent->setEnabled(f.hAlign != haCenter);
-    m_udHIndent->setValue(f.hIndent);
-    m_cbVAlign->setCurrentIndex(f.vAlign);
-    m_udVIndent->setEnabled(f.vAlign != vaCenter);
-    m_udVIndent->setValue(f.vIndent);
-    ShowColour(m_bbtFontColor, f.color);
-    ShowColour(m_bbtBackColor, f.backColor);
-    m_gbDateMarker->setVisible(IsMarkerElement(m_element));
-    const TMarker marker = Window().Settings().MarkerOf(m_element);
-    const auto* type = std::find(std::begin(kMarkerOrder), std::end(kMarkerOrder), marker.type);
-    m_cbMarkerType->setCurrentIndex(static_cast<int>(type - std::begin(kMarkerOrder)) % kMarkerKindCount);
-    ShowColour(m_bbtMarkerColor, marker.color);
-  }
-  {
-    const QSignalBlocker block(m_cbSchemeElement);
-    m_cbSchemeElement->setCurrentIndex(m_element);
-  }
-  m_loading = loading;
-}
-
-void TThemePage::CopyLook() const
-{
-  CopyTextToClipboard(KzlFontBlock(Element(), IsGridElement(m_element)));
-}
-
-bool TThemePage::PasteLook()
-{
-  const auto block = ParseKzlFontBlock(QApplication::clipboard()->text());
-  if (!block)
-    return false;
-  PasteKzlFontBlock(*block, Element());
-  Refresh(m_element, true);
-  SelectElement(m_element);
-  return true;
-}
-
-void TThemePage::LoadTheme(const QString& path)
-{
-  TSettings& s = Window().Settings();
-  const TSchemeLoadResult result = LoadScheme(path, s.SchemeElements(), s.Markers());
-  if (result.status != TSchemeLoadStatus::Loaded) {
-    if (result.status == TSchemeLoadStatus::Unreadable)
-      Window().Commands().Tell(MessageText(Window().Language(), 33, path));
-    return;
-  }
-  s.FontScheme().loadFile = path;
-  Window().ApplySchemeLooks();
-  Window().dgrCalendarGrid().viewport()->update();
-  if (Live())
-    TSettingsPage::Refresh(
-        [this] { Window().RecomputeViews({.updatePopup = true, .mode = TRefreshMode::CurrentWay}); });
-  SelectElement(m_element);
-  // Fonts the system lacks are named once each; the theme is used anyway.
-  const QStringList installed = QFontDatabase::families();
-  std::set<QString> missing;
-  for (const TKzlFont& element : s.SchemeElements()) {
-    const QString name = element.name.trimmed();
-    if (!name.isEmpty() && !installed.contains(name, Qt::CaseInsensitive))
-      missing.insert(name);
-  }
-  if (!missing.empty())
-    Window().Commands().Tell(MessageText(
-        Window().Language(), 36, QStringList(missing.begin(), missing.end()).join(QStringLiteral(", "))));
 }
 
 void TThemePage::Load()

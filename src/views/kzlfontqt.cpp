@@ -110,4 +110,10 @@ QColor CellColor(TColorRef color, bool darken)
   return darken ? Darkened(shown) : shown;
 }
 
+TColorRef FromQColor(const QColor& color)
+{
+  return static_cast<TColorRef>(color.red()) | static_cast<TColorRef>(color.green()) << 8 |
+         static_cast<TColorRef>(color.blue()) << 16;
+}
+
 } // namespace orv

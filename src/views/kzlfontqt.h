@@ -24,6 +24,8 @@ namespace orv {
 /// A stored colour; a system colour is looked up in the application palette by
 /// its index (window, window text, button face and the rest).
 [[nodiscard]] QColor ToQColor(TColorRef color);
+/// The colour reference of `color` (red in the low byte).
+[[nodiscard]] TColorRef FromQColor(const QColor& color);
 
 /// The selected look of a colour: red, green and blue each 32 lower, not below 0.
 /// Works on the colour as shown, so a system colour darkens like any other.
