@@ -459,6 +459,7 @@ void TfmEditEvent::keyPressEvent(QKeyEvent* event)
 void TfmEditEvent::showEvent(QShowEvent* event)
 {
   QDialog::showEvent(event);
+  activateWindow(); // keys typed right after the double-click belong to the editor
   // Adding is quick from the keyboard: type the text, press Enter (OK is the default button).
   if (m_several)
     m_sgrMultiEventText->setFocus();
