@@ -163,7 +163,7 @@ TEST(TextTable, KeepsQuotedDefaultsVerbatim)
 TEST(TextTable, UnescapesExactlyTheMessagesWithLineBreaks)
 {
   const QSet<QString> unescaped{"0",  "1",  "15", "19", "21", "22", "23", "24",
-                                "26", "28", "35", "36", "37", "38", "39"};
+                                "26", "28", "35", "36", "37", "38", "39", "40"};
   for (const TTextSection& section : TextSections()) {
     if (QLatin1String(section.name) != QLatin1String("Messages"))
       continue;
