@@ -6,6 +6,7 @@
 #include "engine/weekend.h"
 #include "list/eventsgrid.h"
 #include "list/listtext.h"
+#include "mainwin/eventediting.h"
 #include "mainwin/finddialog.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/selecttodialog.h"
@@ -47,6 +48,20 @@ QDate ToQDate(TDateTime date)
   return QDate(YearOf(date), MonthOf(date), DayOf(date));
 }
 
+TEventCommand EventCommandOf(TMenuCommand command)
+{
+  switch (command) {
+  case TMenuCommand::AddNote:
+    return TEventCommand::AddNote;
+  case TMenuCommand::AddPersonalEvent:
+    return TEventCommand::AddPersonal;
+  case TMenuCommand::AddCelebration:
+    return TEventCommand::AddCelebration;
+  default:
+    return TEventCommand::Edit;
+  }
+}
+
 } // namespace
 
 TMainCommands::TMainCommands(TfmMain& window, TCommandsEnvironment environment)
@@ -58,14 +73,9 @@ TMainCommands::TMainCommands(TfmMain& window, TCommandsEnvironment environment)
 bool TMainCommands::Available(TMenuCommand command)
 {
   switch (command) {
-  // The event editor and the weekend-moving windows come later.
-  case TMenuCommand::EditExistingEvents:
-  case TMenuCommand::AddNote:
-  case TMenuCommand::AddPersonalEvent:
-  case TMenuCommand::AddCelebration:
+  // The weekend-moving windows come later.
   case TMenuCommand::MoveWeekend:
   case TMenuCommand::ConfigureMoving:
-  case TMenuCommand::EditFromEventList:
     return false;
   default:
     return true;
@@ -76,6 +86,16 @@ void TMainCommands::Run(TMenuCommand command)
 {
   const TMenuContext& context = m_window.Menu().Context();
   switch (command) {
+  case TMenuCommand::EditExistingEvents:
+  case TMenuCommand::AddNote:
+  case TMenuCommand::AddPersonalEvent:
+  case TMenuCommand::AddCelebration:
+    if (context.day)
+      TEventEditing(m_window, m_env).AddOrEditEvent(EventCommandOf(command), context.day->date);
+    break;
+  case TMenuCommand::EditFromEventList:
+    TEventEditing(m_window, m_env).EditFromDatesList();
+    break;
   case TMenuCommand::SetAsCurrent:
     if (context.day)
       SetAsCurrent(context.day->date);
@@ -185,6 +205,11 @@ void TMainCommands::OfferMenu()
   if (TCalendarGrid* calendar = m_window.CalendarView())
     calendar->CancelHint();
   m_window.Menu().Offer(context);
+}
+
+void TMainCommands::DayDoubleClick(TDateTime date, Qt::KeyboardModifiers modifiers)
+{
+  TEventEditing(m_window, m_env).AddOrEditEvent(DoubleClickCommand(modifiers), date);
 }
 
 void TMainCommands::SetAsCurrent(TDateTime date)

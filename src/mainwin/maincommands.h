@@ -53,6 +53,9 @@ public:
   /// menu opened by the menu key belongs to the focused control.
   void OfferMenu();
 
+  /// A double-click on a day of the calendar: adds or edits an event there.
+  void DayDoubleClick(TDateTime date, Qt::KeyboardModifiers modifiers);
+
   void SetAsCurrent(TDateTime date);
   void SelectFrom(TDateTime date);
   void AbortMoving(const TMenuDay& day);

@@ -100,6 +100,10 @@ void TfmMain::CreateCalendarView()
     m_statistics->OnRangeChanged(a, b, cleared);
   };
   callbacks.navigate = [this](int delta, bool repeat) { return m_navigator->OnViewNavigate(delta, repeat); };
+  callbacks.dayDoubleClick = [this](TDateTime date, Qt::KeyboardModifiers modifiers) {
+    if (!m_gate->Busy())
+      m_commands->DayDoubleClick(date, modifiers);
+  };
   if (m_settings->ViewMode() == vmMonthly)
     m_calendar = std::make_unique<TCalendarGridMonthly>(*m_dgrCalendarGrid, *m_settings, *m_language,
                                                         *m_events, m_menu->Menu(), std::move(callbacks));

@@ -74,6 +74,8 @@ std::span<const TTextDefault> EditEventTexts()
       {"10_0", "Every day of the period"},
       {"10_1", "First and last day only"},
       {"10_2", "First day only"},
+      {"10_3", "In the calendar as in the dates list"},
+      {"10_4", "In the calendar every day of the period"},
       // Notes, end dates and movable rules
       {"12_0", "Repeat this note"},
       {"12_1", "Date"},
@@ -85,6 +87,7 @@ std::span<const TTextDefault> EditEventTexts()
       {"12_3_2", "move it to"},
       {"12_3_3", "Direction"},
       {"12_3_1_0", "next"},
+      {"12_3_1_1", "previous"},
   };
   return texts;
 }

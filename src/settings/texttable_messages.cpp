@@ -70,6 +70,9 @@ std::span<const TTextDefault> MessagesTexts()
        true},
       // Something the program did failed unexpectedly; %0 says what. The program goes on.
       {"39", R"(The program could not complete an action:\n%0)", true},
+      {"40",
+       R"(The file “%0” was changed by another program after it was read.\nOverwrite it with this change?)",
+       true},
   };
   return texts;
 }

@@ -32,6 +32,9 @@ struct TCalendarCallbacks {
   /// -1 refuses. With `repeat` the owner keeps moving every 400 ms until called with
   /// delta 0, and after each move calls ApplyRangeAfterNavigate.
   std::function<int(int delta, bool repeat)> navigate;
+  /// A left double-click on a day cell, with the keys held (Alt, Shift, Ctrl add
+  /// a note, a personal event, a celebration; none edits the day's events).
+  std::function<void(TDateTime date, Qt::KeyboardModifiers modifiers)> dayDoubleClick;
 };
 
 /// What TCalendarGrid::Rebuild lays out and fills.

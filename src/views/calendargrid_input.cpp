@@ -51,6 +51,15 @@ void TCalendarGrid::AttachEvents()
     OnMouseMove(buttons, pos);
   };
   e.mouseUp = [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) { OnMouseUp(button, pos); };
+  e.doubleClick = [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos) {
+    if (button != Qt::LeftButton || !m_callbacks.dayDoubleClick)
+      return;
+    const TGridCoord cell = DrawGrid().MouseCoord(pos);
+    if (const auto date = StrictDateAt(cell.col, cell.row)) {
+      CancelHint(); // the editor opens over the cell; a hint would stay behind it
+      m_callbacks.dayDoubleClick(*date, modifiers);
+    }
+  };
   e.keyDown = [this](int key, Qt::KeyboardModifiers modifiers) { return OnKeyDown(key, modifiers); };
   e.keyUp = [this](int key, Qt::KeyboardModifiers) { OnKeyUp(key); };
   e.wheelDown = [this](Qt::KeyboardModifiers, QPoint) { return OnWheel(true); };
@@ -67,6 +76,7 @@ void TCalendarGrid::DetachEvents()
   e.mouseDown = nullptr;
   e.mouseMove = nullptr;
   e.mouseUp = nullptr;
+  e.doubleClick = nullptr;
   e.keyDown = nullptr;
   e.keyUp = nullptr;
   e.wheelDown = nullptr;

@@ -121,9 +121,9 @@ TEST(MainMenuOffer, AnItemWhoseWindowIsMissingIsShownDisabled)
   QWidget owner;
   TMainMenu menu(&owner, {.run = [](TMenuCommand) {}, .available = &TMainCommands::Available});
   menu.Offer({TMenuOwner::Calendar, Day(true, true)});
-  EXPECT_TRUE(menu.Item(TMenuCommand::AddNote)->isVisible());
-  EXPECT_FALSE(menu.Item(TMenuCommand::AddNote)->isEnabled());
+  EXPECT_TRUE(menu.Item(TMenuCommand::MoveWeekend)->isVisible());
   EXPECT_FALSE(menu.Item(TMenuCommand::MoveWeekend)->isEnabled()); // its rule holds, its window is missing
+  EXPECT_TRUE(menu.Item(TMenuCommand::AddNote)->isEnabled());      // the event editor is there
   EXPECT_TRUE(menu.Item(TMenuCommand::SetAsCurrent)->isEnabled());
 }
 
@@ -195,7 +195,7 @@ TEST_F(MainCommandsTest, RightClickOnAMovedWeekdayOffersAbortMoving)
   EXPECT_TRUE(Item("miDeleteMoving")->isEnabled());
   EXPECT_FALSE(Item("miMoveWeekend")->isEnabled());
   EXPECT_TRUE(Item("miAddNote")->isVisible());
-  EXPECT_FALSE(Item("miAddNote")->isEnabled()); // the event editor is not there yet
+  EXPECT_TRUE(Item("miAddNote")->isEnabled()); // the event editor opens from here
   EXPECT_FALSE(Item("miCopyEventListAll")->isVisible());
   m_window->Menu().Menu()->hide();
 

@@ -68,10 +68,10 @@ const std::map<QString, QString>& Inventory()
       {"EditEvent",
        "0_0-0_2 1 2 1_0-1_10 1_13 1_16 1_17 1_18 11_0 11_0_0 3_4 3_5 3_5_0 3_5_1 4_0-4_4 5_0 5_1 7_0 7_1 "
        "7_3-7_6 "
-       "8_3 9_1 9_1_0-9_1_2 9_5-9_10 9_7_0-9_7_2 9_9_0-9_9_2 9_10_0 9_10_1 10_0-10_2 12_0-12_3 12_2_0 "
-       "12_3_0-12_3_3 12_3_1_0"},
+       "8_3 9_1 9_1_0-9_1_2 9_5-9_10 9_7_0-9_7_2 9_9_0-9_9_2 9_10_0 9_10_1 10_0-10_4 12_0-12_3 12_2_0 "
+       "12_3_0-12_3_3 12_3_1_0 12_3_1_1"},
       {"MoveWeekend", "0 1 0_0_0 0_1_0-0_1_2 1_0_0 1_0_1 1_1 1_2 1_2_0 1_2_1 1_3 2_0 2_1"},
-      {"Messages", "0-7 9-15 18 19 21-39"},
+      {"Messages", "0-7 9-15 18 19 21-40"},
       {"Popup", "0-6 10-17 11_0-11_2"},
       {"FontPopup", "0 1"},
       {"TrayPopup", "0_0 0_1 1 3"},
@@ -164,7 +164,7 @@ TEST(TextTable, KeepsQuotedDefaultsVerbatim)
 TEST(TextTable, UnescapesExactlyTheMessagesWithLineBreaks)
 {
   const QSet<QString> unescaped{"0",  "1",  "15", "19", "21", "22", "23", "24",
-                                "26", "28", "35", "36", "37", "38", "39"};
+                                "26", "28", "35", "36", "37", "38", "39", "40"};
   for (const TTextSection& section : TextSections()) {
     if (QLatin1String(section.name) != QLatin1String("Messages"))
       continue;

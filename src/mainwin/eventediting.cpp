@@ -1,0 +1,209 @@
+#include "mainwin/eventediting.h"
+
+#include "editors/editeventdialog.h"
+#include "engine/dates.h"
+#include "engine/eventkinds.h"
+#include "engine/eventscontainer.h"
+#include "engine/sectionedit.h"
+#include "list/eventsgrid.h"
+#include "mainwin/mainwindow.h"
+#include "settings/messagetext.h"
+
+#include <QFileInfo>
+
+namespace orv {
+namespace {
+
+QString TwoDigits(int n)
+{
+  return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+/// The key a new event of the day gets.
+QString NewKey(TEventCommand command, TDateTime date)
+{
+  const TYmd d = DecodeDate(date);
+  const QString dayMonth = TwoDigits(d.day) + u'.' + TwoDigits(d.month);
+  const QString year = QStringLiteral("%1").arg(d.year, 4, 10, QLatin1Char('0'));
+  switch (command) {
+  case TEventCommand::AddNote:
+    return dayMonth + u'.' + year;
+  case TEventCommand::AddCelebration:
+    return QStringLiteral("PDC.") + dayMonth + u'.' + year + QStringLiteral(".0");
+  default:
+    return dayMonth;
+  }
+}
+
+bool IsPersonalOrNote(std::uint16_t dayType)
+{
+  return dayType == DayTypeFlagOfKind(ekPersonalEvent) || dayType == DayTypeFlagOfKind(ekNote);
+}
+
+} // namespace
+
+TEventCommand DoubleClickCommand(Qt::KeyboardModifiers modifiers) noexcept
+{
+  if (modifiers & Qt::AltModifier)
+    return TEventCommand::AddNote;
+  if (modifiers & Qt::ShiftModifier)
+    return TEventCommand::AddPersonal;
+  if (modifiers & Qt::ControlModifier)
+    return TEventCommand::AddCelebration;
+  return TEventCommand::Edit;
+}
+
+TEventEditing::TEventEditing(TfmMain& window, const TCommandsEnvironment& environment)
+    : m_window(window)
+    , m_env(environment)
+{
+}
+
+void TEventEditing::AddOrEditEvent(TEventCommand command, TDateTime date)
+{
+  const TLanguage& language = m_window.Language();
+  if (m_window.Settings().ReadOnlyMedia() && !m_env.ask(MessageText(language, 0)))
+    return;
+  if (m_window.Dates().Catalogue(TSetType::Personal).empty()) {
+    // Creating a set needs the set information dialog, which is not part of the
+    // program yet: the question tells where sets are managed.
+    m_env.ask(MessageText(language, 28));
+    return;
+  }
+
+  if (command == TEventCommand::Edit) {
+    // The day's personal events and notes; consecutive occurrences of one key of
+    // one set are one event with several texts.
+    const TEventsContainer& events = m_window.Events();
+    const std::vector<TEventRecord>* records = events.IsBusy() ? nullptr : events.EventsOf(date);
+    if (records) {
+      for (const TEventRecord& r : *records) {
+        if (!IsPersonalOrNote(r.dayType) || r.sources.empty())
+          continue;
+        // Without the choice dialog the first event of the day is edited.
+        for (auto& [name, set] : m_window.Dates().Catalogue(TSetType::Personal))
+          if (&set == r.sources.front()) {
+            if (MayWrite(set))
+              RunEditor(set, *KindOfDayTypeFlag(r.dayType), r.key, date, true);
+            return;
+          }
+      }
+    }
+    command = TEventCommand::AddNote;
+  }
+
+  TDateSetInfo* set = SetForAdding();
+  if (!set || !MayWrite(*set))
+    return;
+  const int kind = command == TEventCommand::AddNote ? ekNote : ekPersonalEvent;
+  RunEditor(*set, kind, NewKey(command, date), date, false);
+}
+
+void TEventEditing::EditFromDatesList()
+{
+  if (m_window.Settings().ReadOnlyMedia() && !m_env.ask(MessageText(m_window.Language(), 0)))
+    return;
+  const TEventsGrid* list = m_window.DatesList();
+  if (!list)
+    return;
+  const int row = list->SelectionFirst();
+  const TEventRecord* event = list->RowEvent(row);
+  if (!event || !IsPersonalOrNote(event->dayType) || event->sources.empty())
+    return;
+  for (auto& [name, set] : m_window.Dates().Catalogue(TSetType::Personal))
+    if (&set == event->sources.front()) {
+      if (MayWrite(set))
+        RunEditor(set, *KindOfDayTypeFlag(event->dayType), event->key, list->RowDate(row), true);
+      return;
+    }
+}
+
+TDateSetInfo* TEventEditing::SetForAdding()
+{
+  TDates& dates = m_window.Dates();
+  TUnicodeStringDateSetInfoMap& personal = dates.Catalogue(TSetType::Personal);
+  std::vector<TDateSetInfo*> checked;
+  for (auto& [name, set] : personal)
+    if (set.selected)
+      checked.push_back(&set);
+  if (checked.empty())
+    for (auto& [name, set] : personal)
+      checked.push_back(&set);
+  // Without the choice dialog: the set used last, else the first of the list.
+  TState& state = m_window.Settings().State();
+  TDateSetInfo* set = checked.front();
+  for (TDateSetInfo* candidate : checked)
+    if (candidate->name == state.lastPersonalSetName)
+      set = candidate;
+  state.lastPersonalSetName = set->name;
+  if (!set->selected) {
+    if (!dates.SelectSet(TSetType::Personal, *set, true))
+      return nullptr;
+    QStringList& selected = m_window.Settings().SelectedSets(TSetType::Personal);
+    const QString fileName = QFileInfo(set->path).fileName();
+    if (!selected.contains(fileName))
+      selected << fileName;
+    m_window.RefreshAll({});
+  }
+  return set;
+}
+
+bool TEventEditing::MayWrite(const TDateSetInfo& set)
+{
+  const QFileInfo file(set.path);
+  if (!file.exists()) {
+    m_env.message(MessageText(m_window.Language(), 33, set.path));
+    return false;
+  }
+  if (!file.isWritable())
+    return m_env.ask(MessageText(m_window.Language(), 24, file.fileName()));
+  return true;
+}
+
+void TEventEditing::RunEditor(TDateSetInfo& set, int kind, const QString& key, TDateTime date, bool edit)
+{
+  const TLanguage& language = m_window.Language();
+  auto lines = LoadSetLines(set.path, TSetType::Personal);
+  if (!lines) {
+    m_env.message(MessageText(language, 33, set.path));
+    return;
+  }
+  TSetSection* section = lines->SectionOfKind(kind);
+  const QString text = edit && section ? EntryValue(*section, key).value_or(QString()) : QString();
+
+  TfmEditEvent editor(&m_window, language);
+  editor.SetMessageHandler(m_env.message);
+  editor.Execute(TEditEventRequest{
+      .mode = edit ? TEditEventMode::Edit : TEditEventMode::Add,
+      .key = key,
+      .text = text,
+      .date = date,
+      .displayedYear = m_window.Settings().Year(),
+      .noteMode = kind == ekNote,
+      .formats = set.formats.formats.empty() ? m_window.Settings().CelebrationFormats() : set.formats,
+      .allowEmptyText = edit,
+  });
+  bool changed = false;
+  if (editor.exec() == QDialog::Accepted && section &&
+      (editor.ResultKey() != key || editor.ResultText() != text)) {
+    const int easterYear = YearOf(m_window.Dates().Settings().today);
+    changed = ApplyEventEdit(
+        *section,
+        TEventEdit{.edit = edit, .oldKey = key, .newKey = editor.ResultKey(), .text = editor.ResultText()},
+        easterYear);
+  }
+  // The file is written back even without a change, in its cleaned form; but a
+  // file another program changed meanwhile is overwritten only with a change of
+  // ours and only when the user agrees.
+  TSaveResult saved = SaveSetLines(*lines);
+  if (saved == TSaveResult::ChangedOnDisk && changed && m_env.ask(MessageText(language, 40, set.path)))
+    saved = SaveSetLines(*lines, true);
+  if (saved == TSaveResult::Saved && changed && set.selected && !m_window.Settings().ReadOnlyMedia()) {
+    // Read this set's file again (the other sets stay as they are), then recompute.
+    TDates::UnloadSet(set);
+    m_window.Dates().LoadSet(TSetType::Personal, set, false);
+    m_window.RefreshAll({});
+  }
+}
+
+} // namespace orv

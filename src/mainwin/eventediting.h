@@ -1,0 +1,49 @@
+#pragma once
+
+// Adding and editing personal events and notes from the calendar and the dates
+// list: which personal set and which event, the key of a new event, the event
+// editor, and storing its result into the set's file.
+
+#include "engine/calendarmath.h"
+#include "mainwin/maincommands.h"
+
+#include <QString>
+
+namespace orv {
+
+class TfmMain;
+struct TDateSetInfo;
+
+enum class TEventCommand {
+  Edit,           // the day's personal events and notes (a note is added when there is none)
+  AddNote,        // a note on the day: "dd.mm.yyyy"
+  AddPersonal,    // a yearly personal event: "dd.mm"
+  AddCelebration, // an anniversary: "PDC.dd.mm.yyyy.0"
+};
+
+/// The command of a double-click on a day: Alt adds a note, Shift a personal
+/// event, Ctrl a celebration; without a key the day's events are edited.
+[[nodiscard]] TEventCommand DoubleClickCommand(Qt::KeyboardModifiers modifiers) noexcept;
+
+class TEventEditing {
+public:
+  TEventEditing(TfmMain& window, const TCommandsEnvironment& environment);
+
+  void AddOrEditEvent(TEventCommand command, TDateTime date);
+  /// Edits the event of the dates list's first selected row, when it is a
+  /// personal event or a note.
+  void EditFromDatesList();
+
+private:
+  /// The personal set a new event goes to, selected and loaded; nullptr to stop.
+  TDateSetInfo* SetForAdding();
+  /// Asks when the file cannot be written; false to stop.
+  bool MayWrite(const TDateSetInfo& set);
+  /// Opens the event editor on one event of the set and stores what it returns.
+  void RunEditor(TDateSetInfo& set, int kind, const QString& key, TDateTime date, bool edit);
+
+  TfmMain& m_window;
+  const TCommandsEnvironment& m_env;
+};
+
+} // namespace orv
