@@ -83,7 +83,9 @@ void TComputeGate::OnProgress(int value, bool lockUi)
   m_computing = false;
   if (m_lockedUi) {
     SetLocked(false);
-    if (m_refocus && m_parts.mayRefocus())
+    // A dialog opened meanwhile (the event editor after a refresh it caused) keeps
+    // the focus: typing must go on where the user is typing.
+    if (m_refocus && m_parts.mayRefocus() && !QApplication::activeModalWidget())
       m_refocus->setFocus();
     m_refocus = nullptr;
   }

@@ -37,6 +37,9 @@ public:
 private:
   /// The personal set a new event goes to, selected and loaded; nullptr to stop.
   TDateSetInfo* SetForAdding();
+  /// A first personal set, created in the dates folder and selected, so that the
+  /// event asked for has a home; false when the file could not be written.
+  bool CreateFirstPersonalSet();
   /// Asks when the file cannot be written; false to stop.
   bool MayWrite(const TDateSetInfo& set);
   /// Opens the event editor on one event of the set and stores what it returns.

@@ -10,6 +10,7 @@
 #include "views/calendargrid.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -191,13 +192,27 @@ TEST_F(EventEditingTest, AddingToAnUncheckedPersonalSetChecksIt)
   EXPECT_TRUE(CalendarFlags(QDate(2024, 3, 9)) & DayTypeFlagOfKind(ekPersonalEvent));
 }
 
-TEST_F(EventEditingTest, WithoutAPersonalSetNothingOpens)
+TEST_F(EventEditingTest, WithoutAPersonalSetNoLeavesItAndYesCreatesOneForTheEvent)
 {
   PutIni("[State]\r\nFirstRun=0\r\n");
   OpenShown(QDate(2024, 3, 5));
+  const QString created = ProgramFolder() + QStringLiteral("/Dates/Personal events.pdt");
+
+  m_answer = false;
   DoubleClickDay(QDate(2024, 3, 15), Qt::ShiftModifier);
   ASSERT_EQ(m_questions.size(), 1u);
   EXPECT_TRUE(m_questions[0].startsWith(QStringLiteral("You have not created any sets of personal dates")));
+  EXPECT_FALSE(QFile::exists(created));
+
+  m_answer = true;
+  WhenEditorShown([](TfmEditEvent& editor) { TypeAndConfirm(editor, QStringLiteral("Ann")); });
+  DoubleClickDay(QDate(2024, 3, 15), Qt::ShiftModifier);
+  ASSERT_TRUE(m_editorSeen);
+  ASSERT_TRUE(QFile::exists(created));
+  EXPECT_TRUE(test::ReadBytes(created).contains("15.03=Ann"));
+  EXPECT_TRUE(
+      m_window->Settings().SelectedSets(TSetType::Personal).contains(QStringLiteral("Personal events.pdt")));
+  EXPECT_TRUE(CalendarFlags(QDate(2024, 3, 15)) & DayTypeFlagOfKind(ekPersonalEvent));
 }
 
 } // namespace
