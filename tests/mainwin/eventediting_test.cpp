@@ -46,6 +46,10 @@ protected:
       timer->deleteLater();
       m_editorSeen = true;
       action(*editor);
+      // A failed check inside `action` leaves the editor open: close it, so the
+      // test fails instead of waiting in the dialog for ever.
+      if (editor->isVisible())
+        editor->reject();
     });
     timer->start(10);
   }
