@@ -37,10 +37,15 @@ protected:
   void WhenEditorShown(std::function<void(TfmEditEvent&)> action)
   {
     m_editorSeen = false;
+    m_activationWaits = 0;
     auto* timer = new QTimer(m_window.get());
     QObject::connect(timer, &QTimer::timeout, m_window.get(), [this, timer, action] {
       auto* editor = qobject_cast<TfmEditEvent*>(QApplication::activeModalWidget());
       if (!editor || !editor->isVisible())
+        return;
+      // The window system activates the dialog a moment after it shows; until then
+      // the focus is still the main window's.
+      if (QApplication::activeWindow() != editor && ++m_activationWaits < 300)
         return;
       timer->stop();
       timer->deleteLater();
@@ -59,7 +64,8 @@ protected:
   {
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
-    EXPECT_EQ(focus->objectName(), QStringLiteral("edEventText")) << "the editor opens in the event text";
+    // Typing anywhere else would reach the main window's shortcuts.
+    ASSERT_EQ(focus->objectName(), QStringLiteral("edEventText")) << "the editor opens in the event text";
     QTest::keyClicks(focus, text);
     QTest::keyClick(focus, Qt::Key_Return);
     EXPECT_FALSE(editor.isVisible());
@@ -98,6 +104,7 @@ protected:
   }
 
   bool m_editorSeen = false;
+  int m_activationWaits = 0;
 };
 
 TEST_F(EventEditingTest, APersonalEventAddedByShiftDoubleClickStaysAfterARestart)
