@@ -27,6 +27,19 @@
 
 namespace orv {
 
+void TDatesSetsPage::WhenIdle(const std::function<void()>& action)
+{
+  if (!Window().Gate().DeferWhileBusy(action))
+    action();
+}
+
+void TDatesSetsPage::SelectionChanged(int type)
+{
+  SyncSelection(type);
+  if (Live())
+    Window().RefreshAll({.updateStatistics = true});
+}
+
 void TDatesSetsPage::SyncSelection(int type)
 {
   // The settings list what is checked, so the next start loads the same sets.
@@ -58,12 +71,9 @@ void TDatesSetsPage::OnChecked(int type, QListWidgetItem* item)
         i->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
       m_loading = loading;
     }
-    SyncSelection(type);
-    if (Live())
-      Window().RefreshAll({.updateStatistics = true});
+    SelectionChanged(type);
   };
-  if (!Window().Gate().DeferWhileBusy(apply))
-    apply();
+  WhenIdle(apply);
 }
 
 void TDatesSetsPage::SelectAll(int type, bool on)
@@ -84,12 +94,9 @@ void TDatesSetsPage::SelectAll(int type, bool on)
       item->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
     }
     m_loading = loading;
-    SyncSelection(type);
-    if (Live())
-      Window().RefreshAll({.updateStatistics = true});
+    SelectionChanged(type);
   };
-  if (!Window().Gate().DeferWhileBusy(apply))
-    apply();
+  WhenIdle(apply);
 }
 
 TDateSetInfo* TDatesSetsPage::PickSet(int type)
@@ -105,12 +112,15 @@ TDateSetInfo* TDatesSetsPage::PickSet(int type)
   if (!QFile::exists(set.path)) {
     Window().Commands().Tell(
         QStringLiteral("File \"%1\" not found.").arg(QDir::toNativeSeparators(set.path)));
-    if (set.selected) {
-      Window().Dates().SelectSet(TypeOf(type), set, false);
-      SyncSelection(type);
-      Window().RefreshAll({.updateStatistics = true});
-    }
-    FillSetLists();
+    // Unselected once the engine is idle: the catalogue may not change under it.
+    WhenIdle([this, type, name = item->text()] {
+      auto& sets = Window().Dates().Catalogue(TypeOf(type));
+      if (const auto gone = sets.find(name); gone != sets.end() && gone->second.selected) {
+        Window().Dates().SelectSet(TypeOf(type), gone->second, false);
+        SelectionChanged(type);
+      }
+      FillSetLists();
+    });
     return nullptr;
   }
   return &set;
@@ -140,19 +150,21 @@ void TDatesSetsPage::DeleteSet(int type)
     return;
   const auto apply = [this, type, name, path] {
     auto& catalogue = Window().Dates().Catalogue(TypeOf(type));
+    bool unloaded = false;
     if (const auto found = catalogue.find(name); found != catalogue.end() && found->second.selected) {
       Window().Dates().SelectSet(TypeOf(type), found->second, false);
-      SyncSelection(type);
-      Window().RefreshAll({.updateStatistics = true});
+      unloaded = true;
     }
     if (!QFile::remove(path)) {
+      if (unloaded)
+        SelectionChanged(type);
       Window().Commands().Tell(MessageText(Window().Language(), 34, QDir::toNativeSeparators(path)));
       return;
     }
+    // The rescan refreshes the views once for the unloading and the deletion.
     ApplyDatesFolder();
   };
-  if (!Window().Gate().DeferWhileBusy(apply))
-    apply();
+  WhenIdle(apply);
 }
 
 void TDatesSetsPage::ApplyDatesFolder()
@@ -169,8 +181,7 @@ void TDatesSetsPage::ApplyDatesFolder()
     if (Live())
       Window().RefreshAll({.updateStatistics = true});
   };
-  if (!Window().Gate().DeferWhileBusy(apply))
-    apply();
+  WhenIdle(apply);
 }
 
 } // namespace orv

@@ -173,6 +173,11 @@ private:
   /// vanished file and unselects its set.
   TDateSetInfo* PickSet(int type);
   void SyncSelection(int type);
+  /// The settings follow the catalogue's selection of `type`, and the views refresh.
+  void SelectionChanged(int type);
+  /// Runs `action` now, or once the engine is idle: the catalogue may not change
+  /// under a computation.
+  void WhenIdle(const std::function<void()>& action);
 
   std::array<TGroup, 3> m_groups;
   QGroupBox* m_rgDatesFolder = nullptr;
