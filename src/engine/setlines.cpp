@@ -1,4 +1,5 @@
 #include "engine/setlines.h"
+#include "platform/filebytes.h"
 
 #include "platform/textencoding.h"
 
@@ -164,12 +165,10 @@ std::optional<TSetLines> LoadSetLines(const QString& path, TSetType type)
   // The stamp is taken before reading: a change made while reading then shows as
   // a change at saving, never the other way round.
   const TFileStamp stamp = TFileStamp::Of(path);
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
+  const std::optional<QByteArray> read = ReadFileBytes(path);
+  if (!read)
     return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    return std::nullopt;
+  const QByteArray& bytes = *read;
   TSetLines set;
   set.path = path;
   set.type = type;

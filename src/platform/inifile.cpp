@@ -1,4 +1,5 @@
 #include "platform/inifile.h"
+#include "platform/filebytes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -93,13 +94,10 @@ TIniFile TIniFile::FromBytes(QByteArrayView bytes, TEncoding encoding)
 
 std::optional<TIniFile> TIniFile::LoadFile(const QString& path, TEncoding encoding)
 {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
+  const std::optional<QByteArray> bytes = ReadFileBytes(path);
+  if (!bytes)
     return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    return std::nullopt;
-  return FromBytes(bytes, encoding);
+  return FromBytes(*bytes, encoding);
 }
 
 std::optional<TDetectedIni> LoadIniDetected(const QString& path, const QString& infoSection)

@@ -1,4 +1,5 @@
 #include "settings/schemefile.h"
+#include "platform/filebytes.h"
 
 #include "platform/codepage.h"
 #include "platform/textencoding.h"
@@ -209,13 +210,10 @@ TSchemeLoadResult LoadScheme(const QString& path, std::vector<TKzlFont>& element
 {
   if (!QFileInfo::exists(path))
     return {.status = TSchemeLoadStatus::Missing};
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
+  const std::optional<QByteArray> bytes = ReadFileBytes(path);
+  if (!bytes)
     return {.status = TSchemeLoadStatus::Unreadable};
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    return {.status = TSchemeLoadStatus::Unreadable};
-  const TIniFile ini = TIniFile::FromBytes(bytes, EncodingOf(bytes));
+  const TIniFile ini = TIniFile::FromBytes(*bytes, EncodingOf(*bytes));
   return {.status = TSchemeLoadStatus::Loaded, .fallbacks = ReadScheme(ini, elements, markers)};
 }
 
@@ -230,13 +228,10 @@ TSchemeSaveStatus SaveScheme(const QString& path, const QString& defaultSchemeFi
 
   TIniFile ini;
   if (QFileInfo::exists(path)) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = ReadFileBytes(path);
+    if (!bytes)
       return TSchemeSaveStatus::Failed;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-      return TSchemeSaveStatus::Failed;
-    ini = TIniFile::FromBytes(bytes, EncodingOf(bytes));
+    ini = TIniFile::FromBytes(*bytes, EncodingOf(*bytes));
   }
   WriteScheme(ini, elements, markers);
 
