@@ -36,6 +36,17 @@ QRect CentredOn(QRect rect, const QRect& area) noexcept
   return rect;
 }
 
+/// The modes that do not follow the tray icon: docked edges pinned, centred, or
+/// where the user left it; always inside the work area.
+QRect PlacedByMode(QRect rect, const TPopupPlaceInput& in) noexcept
+{
+  if (in.mode == TPopupPosition::Docked)
+    rect = PinDockedEdges(rect, in.docked, in.workArea);
+  else if (in.mode == TPopupPosition::Centred)
+    rect = CentredOn(rect, in.desktop);
+  return KeepInside(rect, in.workArea);
+}
+
 } // namespace
 
 QRect KeepInside(QRect rect, const QRect& area) noexcept
@@ -76,13 +87,9 @@ QRect PlacePopup(const TPopupPlaceInput& in) noexcept
     }
     break;
   case TPopupPosition::Docked:
-    rect = PinDockedEdges(rect, in.docked, area);
-    break;
   case TPopupPosition::Centred:
-    rect = CentredOn(rect, in.desktop);
-    break;
   case TPopupPosition::UserDefined:
-    break;
+    return PlacedByMode(rect, in);
   }
   return KeepInside(rect, area);
 }
@@ -157,13 +164,9 @@ QRect SizePopup(const TPopupPlaceInput& in, const QRect& proposed, const TPopupS
     }
     break;
   case TPopupPosition::Docked:
-    rect = PinDockedEdges(rect, in.docked, area);
-    break;
   case TPopupPosition::Centred:
-    rect = CentredOn(rect, in.desktop);
-    break;
   case TPopupPosition::UserDefined:
-    break;
+    return PlacedByMode(rect, in);
   }
   return KeepInside(rect, area);
 }
