@@ -278,20 +278,15 @@ void TCalendarPage::Retranslate(const TLanguage& l)
   m_loading = true;
   m_weekdayNames = l.WeekdayNames();
   m_lbFirstWeekDay->setText(l.Text(u"Options", u"5_6"));
-  const int first = m_cbFirstWeekDay->currentIndex();
-  m_cbFirstWeekDay->clear();
-  m_cbFirstWeekDay->addItems(m_weekdayNames);
-  m_cbFirstWeekDay->setCurrentIndex(first < 0 ? Window().Settings().Calendar().firstWeekDay - 1 : first);
+  ReplaceItems(m_cbFirstWeekDay, m_weekdayNames, Window().Settings().Calendar().firstWeekDay - 1);
   m_lbWeekendDays->setText(l.Text(u"Options", u"5_5"));
   FillWeekendList();
   m_btMovingWeekendDays->setText(l.Text(u"Popup", u"11"));
   m_gbWeekNumbers->setTitle(l.Text(u"Options", u"5_3"));
-  const int method = m_cbWeekNumerationType->currentIndex();
-  m_cbWeekNumerationType->clear();
-  m_cbWeekNumerationType->addItems(
-      {l.Text(u"Options", u"5_3_2_0"), l.Text(u"Options", u"5_3_2_1"), l.Text(u"Options", u"5_3_2_2")});
-  m_cbWeekNumerationType->setCurrentIndex(method < 0 ? Window().Settings().Calendar().weekNumerationType
-                                                     : method);
+  ReplaceItems(
+      m_cbWeekNumerationType,
+      {l.Text(u"Options", u"5_3_2_0"), l.Text(u"Options", u"5_3_2_1"), l.Text(u"Options", u"5_3_2_2")},
+      Window().Settings().Calendar().weekNumerationType);
   m_cbWeekNumerationType->setToolTip(l.Text(u"Options", u"5_3_2"));
   m_chbInternalNum->setText(l.Text(u"Options", u"5_3_0"));
   m_chbNumberBeforeMonthName->setText(l.Text(u"Options", u"5_2"));

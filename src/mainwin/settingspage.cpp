@@ -89,6 +89,14 @@ QSpinBox* TSettingsPage::AddSpin(const char* name, int minimum, int maximum, QBo
   return spin;
 }
 
+void ReplaceItems(QComboBox* combo, const QStringList& items, int fallback)
+{
+  const int chosen = combo->currentIndex();
+  combo->clear();
+  combo->addItems(items);
+  combo->setCurrentIndex(chosen < 0 ? fallback : chosen);
+}
+
 QLineEdit* SpinEdit(const QSpinBox* spin)
 {
   return spin->findChild<QLineEdit*>();

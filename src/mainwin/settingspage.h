@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -58,6 +59,10 @@ private:
   QWidget* m_page;
   QBoxLayout* m_layout;
 };
+
+/// Replaces the items of a list in another language, keeping the chosen item; a
+/// list with none chosen yet chooses `fallback`.
+void ReplaceItems(QComboBox* combo, const QStringList& items, int fallback = 0);
 
 /// The text field of a spin box (Qt keeps its accessor protected).
 [[nodiscard]] QLineEdit* SpinEdit(const QSpinBox* spin);

@@ -238,28 +238,19 @@ void TThemePage::Retranslate(const TLanguage& l)
   const char* styleKeys[] = {"3_2_0", "3_2_1", "3_2_2", "3_2_3"};
   for (std::size_t i = 0; i < 4; ++i)
     m_styles[i]->setText(l.Text(u"Options", QString::fromLatin1(styleKeys[i])));
-  const int h = m_cbHAlign->currentIndex();
-  m_cbHAlign->clear();
-  m_cbHAlign->addItems(
-      {l.Text(u"Options", u"3_3_0"), l.Text(u"Options", u"3_3_1"), l.Text(u"Options", u"3_3_2")});
-  m_cbHAlign->setCurrentIndex(std::max(h, 0));
+  ReplaceItems(m_cbHAlign,
+               {l.Text(u"Options", u"3_3_0"), l.Text(u"Options", u"3_3_1"), l.Text(u"Options", u"3_3_2")});
   m_cbHAlign->setToolTip(l.Text(u"Options", u"3_3"));
   m_udHIndent->setToolTip(l.Text(u"Options", u"3_3_3"));
-  const int v = m_cbVAlign->currentIndex();
-  m_cbVAlign->clear();
-  m_cbVAlign->addItems(
-      {l.Text(u"Options", u"3_4_0"), l.Text(u"Options", u"3_4_1"), l.Text(u"Options", u"3_4_2")});
-  m_cbVAlign->setCurrentIndex(std::max(v, 0));
+  ReplaceItems(m_cbVAlign,
+               {l.Text(u"Options", u"3_4_0"), l.Text(u"Options", u"3_4_1"), l.Text(u"Options", u"3_4_2")});
   m_cbVAlign->setToolTip(l.Text(u"Options", u"3_4"));
   m_bbtFontColor->setText(l.Text(u"Options", u"3_5"));
   m_bbtBackColor->setText(l.Text(u"Options", u"3_6"));
   m_gbDateMarker->setTitle(l.Text(u"Options", u"0_6"));
-  const int marker = m_cbMarkerType->currentIndex();
-  m_cbMarkerType->clear();
-  m_cbMarkerType->addItems({l.Text(u"Options", u"0_6_1_5"), l.Text(u"Options", u"0_6_1_0"),
-                            l.Text(u"Options", u"0_6_1_4"), l.Text(u"Options", u"0_6_1_2"),
-                            l.Text(u"Options", u"0_6_1_3")});
-  m_cbMarkerType->setCurrentIndex(std::max(marker, 0));
+  ReplaceItems(m_cbMarkerType, {l.Text(u"Options", u"0_6_1_5"), l.Text(u"Options", u"0_6_1_0"),
+                                l.Text(u"Options", u"0_6_1_4"), l.Text(u"Options", u"0_6_1_2"),
+                                l.Text(u"Options", u"0_6_1_3")});
   m_bbtMarkerColor->setText(l.Text(u"Options", u"0_6_2"));
   m_gbFormatGrid->setTitle(l.Text(u"Options", u"0_7"));
   m_bbtGridColor->setText(l.Text(u"Options", u"3_7_0"));
