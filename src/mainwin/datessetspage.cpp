@@ -169,10 +169,10 @@ void TDatesSetsPage::BuildGroup(int type)
 
   connect(g.list, &QListWidget::itemChanged, this,
           [this, type](QListWidgetItem* item) { OnChecked(type, item); });
-  connect(g.list, &QListWidget::currentRowChanged, this, [this, type](int row) {
-    if (m_loading || row < 0)
+  connect(g.list, &QListWidget::currentRowChanged, this, [this, type](int current) {
+    if (m_loading || current < 0)
       return;
-    StoredIndex(Window().Settings().DatesSets(), type) = row;
+    StoredIndex(Window().Settings().DatesSets(), type) = current;
     ShowHeader(type);
   });
   connect(g.edit, &QPushButton::clicked, this, [this, type] { EditExternally(type); });

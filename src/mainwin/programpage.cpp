@@ -99,6 +99,12 @@ TProgramOptionsPage::TProgramOptionsPage(TfmMain& window, QWidget* page)
         return;
       Window().Settings().Program().*field = on;
       UpdateDependentOptions();
+      // The popup at the session's start needs the start into the tray.
+      TSettings& s = Window().Settings();
+      if (s.PopupWindow().displayOnSystemStartup && !s.Program().hideToTrayWhenAutoStart) {
+        s.PopupWindow().displayOnSystemStartup = false;
+        Window().Pages().ReloadTrayOptions();
+      }
     });
     return box;
   };
@@ -108,12 +114,9 @@ TProgramOptionsPage::TProgramOptionsPage(TfmMain& window, QWidget* page)
   m_chbAutoStart = option("chbAutoStart", &TProgram::autoStart);
   m_chbHideToTrayWhenAutoStart = option("chbHideToTrayWhenAutoStart", &TProgram::hideToTrayWhenAutoStart);
   m_chbAlwaysOnTop = option("chbAlwaysOnTop", &TProgram::alwaysOnTop);
-  connect(m_chbHideToTray, &QCheckBox::toggled, this, [this](bool on) {
-    // Without the tray there is no start into it either.
+  connect(m_chbHideToTray, &QCheckBox::toggled, this, [this] {
     if (m_loading)
       return;
-    if (!on)
-      Window().Settings().PopupWindow().displayOnSystemStartup = false;
     // The icon comes and goes with the option.
     if (Live())
       Window().Tray().UpdateTrayIcon();

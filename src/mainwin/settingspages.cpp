@@ -23,6 +23,8 @@ TSettingsPages::TSettingsPages(TfmMain& window, TSettingsPanel& panel)
   m_calendar = calendar.get();
   m_pages.push_back(std::move(calendar));
   m_pages.push_back(std::make_unique<TDatesListPage>(window, panel.Page(2)));
+  m_pages.push_back(std::make_unique<TPopupWindowPage>(window, panel.Page(3)));
+  m_popup = m_pages.back().get();
   auto theme = std::make_unique<TThemePage>(window, panel.Page(4));
   m_theme = theme.get();
   m_pages.push_back(std::move(theme));
@@ -34,6 +36,7 @@ TSettingsPages::TSettingsPages(TfmMain& window, TSettingsPanel& panel)
   m_pages.push_back(std::make_unique<TPluginsPage>(window, panel.Page(8)));
   m_pages.push_back(std::make_unique<TExportOptionsPage>(window, panel.Page(9)));
   m_pages.push_back(std::make_unique<TProgramOptionsPage>(window, panel.Page(10)));
+  m_program = m_pages.back().get();
   m_pages.push_back(std::make_unique<TLanguagePage>(window, panel.Page(11)));
 }
 
@@ -43,6 +46,12 @@ void TSettingsPages::Load()
 {
   for (const auto& page : m_pages)
     page->Load();
+}
+
+void TSettingsPages::ReloadTrayOptions()
+{
+  m_popup->Load();
+  m_program->Load();
 }
 
 void TSettingsPages::Retranslate(const TLanguage& language)

@@ -17,11 +17,13 @@ class QListWidgetItem;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QSlider;
 
 namespace orv {
 
 class TSettingsPanel;
 struct TDateSetInfo;
+struct TPopupWindowParameters;
 
 /// The engine takes the settings it evaluates with again (first weekday, weekend,
 /// kinds, priorities, texts), keeping today and the shown year.
@@ -304,6 +306,63 @@ private:
   QLabel* m_lbAbout;
 };
 
+/// "Popup window": when and where the popup shows, its size and looks, its list.
+class TPopupWindowPage : public TSettingsPage {
+public:
+  TPopupWindowPage(TfmMain& window, QWidget* page);
+  void Load() override;
+  void Retranslate(const TLanguage& language) override;
+
+private:
+  [[nodiscard]] TPopupWindowParameters& Popup() const;
+  void BuildShowControls();
+  void BuildPositionControls();
+  void BuildSizeControls();
+  void BuildListControls();
+  /// The controls that make sense only with others on follow them.
+  void UpdateEnabled();
+  /// The height control's range: one list row (and the title bar) up to the work area.
+  void UpdateHeightRange();
+  /// Shows the popup for two seconds with the settings as they are now.
+  void Preview() const;
+  void ShowTranslucency() const;
+  void RefillPopupList() const;
+
+  QGroupBox* m_rgShowPopupWindow;
+  QButtonGroup* m_showModes;
+  QCheckBox* m_chbPopupWindowOnAutoStart;
+  QWidget* m_pnHidePopupWindow;
+  QButtonGroup* m_hideModes;
+  QRadioButton* m_rbHidePopupAutomatic;
+  QRadioButton* m_rbHidePopupManual;
+  QSpinBox* m_udPopupSecToDisplay;
+  QLabel* m_lbPopupSecToDisplay;
+  QGroupBox* m_rgPopupPosition;
+  QButtonGroup* m_positions;
+  QButtonGroup* m_edges;
+  QGroupBox* m_gbPopupSize;
+  QLabel* m_lbPopupWindowWidth;
+  QLabel* m_lbPopupWindowHeight;
+  QSpinBox* m_udPopupWindowWidth;
+  QSpinBox* m_udPopupWindowHeight;
+  TDeferredNumber* m_width;
+  TDeferredNumber* m_height;
+  QPushButton* m_btPopupWindowApplyToCurrentSizes;
+  QCheckBox* m_chbPopupWindowBorder;
+  QCheckBox* m_chbPopupWindowSlowDisplay;
+  QCheckBox* m_chbPopupTransparent;
+  QSlider* m_tbPopupTransparentValue;
+  QCheckBox* m_chbPopupListGridDisplay;
+  QCheckBox* m_chbLimitPopupDates;
+  QWidget* m_pnLimitPopup;
+  QLabel* m_lbLimitPopupBefore;
+  QLabel* m_lbLimitPopupAfter;
+  QSpinBox* m_udLimitPopupBefore;
+  QSpinBox* m_udLimitPopupAfter;
+  TDeferredNumber* m_limitBefore;
+  TDeferredNumber* m_limitAfter;
+};
+
 /// "Language": the interface language, switched at once.
 class TLanguagePage : public TSettingsPage {
 public:
@@ -331,12 +390,17 @@ public:
   [[nodiscard]] TCalendarPage& Calendar() const noexcept { return *m_calendar; }
   [[nodiscard]] TDatesSetsPage& DatesSets() const noexcept { return *m_datesSets; }
   [[nodiscard]] TThemePage& Theme() const noexcept { return *m_theme; }
+  /// The tray options live on two pages that change each other's settings: both show
+  /// the settings again.
+  void ReloadTrayOptions();
 
 private:
   std::vector<std::unique_ptr<TSettingsPage>> m_pages;
   TCalendarPage* m_calendar = nullptr;
   TDatesSetsPage* m_datesSets = nullptr;
   TThemePage* m_theme = nullptr;
+  TSettingsPage* m_popup = nullptr;
+  TSettingsPage* m_program = nullptr;
 };
 
 } // namespace orv

@@ -35,6 +35,8 @@ protected:
     env.today.reset();      // the window's clock decides
     env.messages = nullptr; // the window words them and they arrive in m_shownMessages
     env.workArea = QRect(0, 0, 1600, 900);
+    if (m_drive)
+      env.driveFacts = m_drive;
     return env;
   }
 
@@ -124,7 +126,8 @@ protected:
   std::vector<QString> m_shownMessages;
   std::vector<QString> m_questions; // Yes/No questions, answered with m_answer
   bool m_answer = true;
-  std::vector<QDate> m_systemDates; // dates the machine was asked to take
+  std::optional<TDriveFacts> m_drive; // the program's drive as the window is to see it
+  std::vector<QDate> m_systemDates;   // dates the machine was asked to take
   bool m_systemAccepts = false;
   std::vector<QUrl> m_openedUrls;
   std::mutex m_clockLock;
