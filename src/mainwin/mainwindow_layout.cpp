@@ -95,6 +95,8 @@ void TfmMain::CreateControls()
     if (m_settings)
       m_settings->SettingsPanel().page = page;
   });
+  connect(m_settingsPanel, &TSettingsPanel::helpRequested, this,
+          [this](const QString& topic) { OpenHelp(topic); });
   bodyLayout->addWidget(m_settingsPanel);
 
   m_sbMain = new QStatusBar(this);
@@ -142,6 +144,7 @@ void TfmMain::Retranslate()
 {
   const TLanguage& l = *m_language;
   m_settingsPanel->SetPageCaptions(l.PageList());
+  m_settingsPanel->SetHelpCaption(l.HelpItemText());
   m_yearPanel->Retranslate(l, m_settings->ViewMode() == vmMonthly);
 
   m_menu->Retranslate(l);

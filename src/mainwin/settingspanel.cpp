@@ -1,8 +1,10 @@
 #include "mainwin/settingspanel.h"
 
 #include "mainwin/tightlayout.h"
+#include "settings/helppage.h"
 
 #include <QListWidget>
+#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -60,6 +62,37 @@ TSettingsPanel::TSettingsPanel(QWidget* parent)
     ShowPage(row);
     emit pageChanged(row);
   });
+
+  // The one item of the panel's menu opens the help of what the pointer is on. The
+  // page area's controls pass the request on to the page host unless they have a
+  // menu of their own (the edits).
+  m_pmSettings = new QMenu(this);
+  m_pmSettings->setObjectName(QStringLiteral("pmSettings"));
+  m_miPageHelp = m_pmSettings->addAction(QString());
+  m_miPageHelp->setObjectName(QStringLiteral("miPageHelp"));
+  for (QWidget* area : {static_cast<QWidget*>(m_lbxPoints), m_pnPages}) {
+    area->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(area, &QWidget::customContextMenuRequested, this,
+            [this, area](const QPoint& pos) { ShowContextMenu(area, pos); });
+  }
+}
+
+void TSettingsPanel::ShowContextMenu(QWidget* on, const QPoint& pos)
+{
+  const bool onList = on == m_lbxPoints;
+  const int page = m_current >= 0 && m_current < kPageCount ? m_current : 0;
+  const QString topic = onList ? QStringLiteral("InterfacePanelSettings.htm")
+                               : HelpTopic(kHelpSettingsPages[static_cast<std::size_t>(page)]);
+  // The item carries its topic so that a test (or a keyboard user) may trigger it.
+  m_miPageHelp->setData(topic);
+  disconnect(m_miPageHelp, &QAction::triggered, this, nullptr);
+  connect(m_miPageHelp, &QAction::triggered, this, [this, topic] { emit helpRequested(topic); });
+  m_pmSettings->popup(on->mapToGlobal(pos));
+}
+
+void TSettingsPanel::SetHelpCaption(const QString& caption)
+{
+  m_miPageHelp->setText(caption);
 }
 
 void TSettingsPanel::SetPageCaptions(const QStringList& captions)

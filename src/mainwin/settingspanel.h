@@ -10,7 +10,9 @@
 
 #include <vector>
 
+class QAction;
 class QListWidget;
+class QMenu;
 class QScrollArea;
 
 namespace orv {
@@ -27,6 +29,8 @@ public:
 
   /// The page list's captions, in the pages' order (the language's page list).
   void SetPageCaptions(const QStringList& captions);
+  /// The caption of the help item of the panel's context menu.
+  void SetHelpCaption(const QString& caption);
   /// Shows page `index`; one outside [0, kPageCount) shows the first.
   void SelectPage(int index);
   [[nodiscard]] int CurrentPage() const;
@@ -36,13 +40,18 @@ public:
 signals:
   /// The user or SelectPage chose another page.
   void pageChanged(int index);
+  /// The help of the page list (the panel's page) or of the current page was asked for.
+  void helpRequested(const QString& topic);
 
 private:
   void ShowPage(int index);
+  void ShowContextMenu(QWidget* on, const QPoint& pos);
 
   QListWidget* m_lbxPoints = nullptr;
   QScrollArea* m_sbSettings = nullptr;
   QWidget* m_pnPages = nullptr;
+  QMenu* m_pmSettings = nullptr;
+  QAction* m_miPageHelp = nullptr;
   std::vector<QWidget*> m_pages;
   int m_current = -1;
 };

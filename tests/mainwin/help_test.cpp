@@ -10,8 +10,10 @@
 #include "settings/language.h"
 #include "settings/languagelist.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -90,6 +92,31 @@ TEST_F(HelpTest, F1AndTheHelpButtonOfEachDialogOpenItsPage)
     // The dialog stays open: the help is read beside it.
     EXPECT_TRUE(edit->window()->isVisible());
     edit->window()->hide();
+  }
+}
+
+TEST_F(HelpTest, TheSettingsPanelsMenuOpensThePanelsOrTheCurrentPagesHelp)
+{
+  PutIni("[State]\r\nFirstRun=0\r\n[SettingsPanelParameters]\r\nPage=3\r\n");
+  TfmMain& window = OpenShown();
+  auto* menu = Control<QMenu>(window, "pmSettings");
+  auto* item = Control<QAction>(window, "miPageHelp");
+  ASSERT_NE(menu, nullptr);
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->text().startsWith(QStringLiteral("Help")));
+  struct Case {
+    const char* area;
+    const char* page;
+  };
+  for (const Case c : {Case{"lbxPoints", "English/InterfacePanelSettings.htm"},
+                       Case{"pnPages", "English/PagePopupWindow.htm"}}) {
+    auto* area = Control<QWidget>(window, c.area);
+    ASSERT_NE(area, nullptr);
+    emit area->customContextMenuRequested(QPoint(4, 4));
+    EXPECT_TRUE(menu->isVisible()) << c.area;
+    item->trigger();
+    menu->hide();
+    EXPECT_EQ(TakeOpened(), HelpFile(c.page)) << c.area;
   }
 }
 
