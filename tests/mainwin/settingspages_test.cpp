@@ -8,8 +8,10 @@
 #include "list/eventsgrid.h"
 #include "mainwin/settingspage.h"
 #include "mainwin/settingspages.h"
+#include "mainwin/statuspanel.h"
 #include "settings/language.h"
 #include "settings/languagelist.h"
+#include "views/calendargrid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,6 +47,22 @@ protected:
       QTest::keyClick(edit, c.toLatin1());
     if (text.isEmpty())
       emit edit->textEdited(QString());
+  }
+
+  /// The captions, texts and tips of a page's controls.
+  static QStringList PageTexts(const QWidget& page)
+  {
+    QStringList texts;
+    for (const QWidget* w : page.findChildren<QWidget*>()) {
+      if (const auto* label = qobject_cast<const QLabel*>(w))
+        texts << label->text();
+      else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        texts << button->text();
+      else if (const auto* group = qobject_cast<const QGroupBox*>(w))
+        texts << group->title();
+      texts << w->toolTip();
+    }
+    return texts;
   }
 
   /// Lets the events run until `done` holds, at most three seconds.
@@ -169,6 +187,42 @@ TEST_F(SettingsPagesTest, ChoosingGermanRetranslatesTheOpenWindowAtOnce)
                   .Item(TMenuCommand::YearPanelVisible)
                   ->text()
                   .startsWith(QStringLiteral("Jahresleiste")));
+
+  // Every page speaks German: its name in the page list and a caption on it (the
+  // Language page shows only language names, each in its own language; its list
+  // caption keeps the English word so that it can always be found).
+  struct PageCase {
+    const char* page;
+    const char* listCaption;
+    const char* onPage;
+  };
+  const PageCase pages[] = {
+      {"opnDisplay", "Ansicht", "Kalenderansicht"},
+      {"opnCalendar", "Kalender", "Woche beginnt am"},
+      {"opnDatesList", "Terminliste", "Zeilenhöhe"},
+      {"opnPopupWindow", "Popup-Fenster", "Popup beim Zeigen auf das Symbol im Infobereich anzeigen"},
+      {"opnSchemes", "Design", "Design"},
+      {"opnPriorities", "Priorität", "Allgemeine Priorität"},
+      {"opnLimitations", "Elemente", "In der Terminliste anzeigen"},
+      {"opnDateSets", "Terminsammlungen", "Persönliche Terminsammlungen"},
+      {"opnPlugins", "Plugins", "Plugin konfigurieren"},
+      {"opnExport", "Export", "Nach Excel exportieren"},
+      {"opnProgram", "Programm", "Programmoptionen"},
+      {"opnLanguage", "Sprache (Language)", nullptr}};
+  auto* pageList = Control<QListWidget>(*m_window, "lbxPoints");
+  for (int i = 0; i < static_cast<int>(std::size(pages)); ++i) {
+    const PageCase& c = pages[i];
+    EXPECT_EQ(pageList->item(i)->text().trimmed().toStdString(), c.listCaption) << c.page;
+    if (c.onPage)
+      EXPECT_TRUE(PageTexts(*Control<QWidget>(*m_window, c.page)).contains(QString::fromUtf8(c.onPage)))
+          << c.page;
+  }
+  // The status bar counts a selection in German.
+  m_window->CalendarView()->SetRangeEnd(EncodeDate(2024, 3, 4), true);
+  m_window->CalendarView()->SetRangeEnd(EncodeDate(2024, 3, 10), false);
+  EXPECT_TRUE(
+      Control<TStatusPanel>(*m_window, "pnStatus")->Text().startsWith(QStringLiteral("Ausgewählte Tage: 7")))
+      << Control<TStatusPanel>(*m_window, "pnStatus")->Text().toStdString();
 
   // Back to the built-in English.
   languages->setCurrentIndex(0);
