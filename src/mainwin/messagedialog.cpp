@@ -98,6 +98,8 @@ TfmMessage::TfmMessage(QWidget* mainWindow)
   m_lbMessage->setObjectName(QStringLiteral("lbMessage"));
   m_lbMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   m_lbMessage->setTextFormat(Qt::PlainText);
+  // The label's size hint and its wrapping both count this room.
+  m_lbMessage->setContentsMargins(kMessageTextInset, 0, kMessageTextInset, 0);
   g_current = this;
 }
 

@@ -39,6 +39,9 @@ inline constexpr int kMessageButtonWidth = 120;
 inline constexpr int kMessageButtonPitch = 124;
 inline constexpr int kMessageGap = 8;         // label to buttons, and above the label
 inline constexpr int kMessageBorderWidth = 8; // stands in for the window frame the layout leaves room for
+/// Blank room left and right of the text inside the label, so that the longest line
+/// does not run into the window's edges.
+inline constexpr int kMessageTextInset = 12;
 
 /// Width of the button row: count x 124 - 4 (0 without buttons).
 [[nodiscard]] constexpr int MessageButtonRowWidth(int buttonCount) noexcept

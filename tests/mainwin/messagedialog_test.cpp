@@ -102,6 +102,31 @@ TEST_F(MessageDialog, LongMessageWrapsAtEightyPercentOfTheOwner)
   EXPECT_EQ(ok->y(), label->geometry().bottom() + 1 + kMessageGap);
 }
 
+TEST_F(MessageDialog, TheLongestLineKeepsClearOfBothEdges)
+{
+  // The greeting of a German first run: its last line is the longest and is not
+  // wrapped in a window this wide.
+  const QString text = QString::fromUtf8(
+      "Das Programm hat automatisch diese Sprache gewählt:\nDeutsch\n\nFolgende Terminsammlungen in "
+      "dieser Sprache wurden ausgewählt:\nDeutschland\n\nAndere Sammlungen können Sie im "
+      "Einstellungsfenster auf der Seite „Terminsammlungen“ wählen.");
+  for (const int ownerWidth : {1000, 500}) { // unwrapped, then wrapped
+    owner.window.resize(ownerWidth, 600);
+    dialog.Prepare(text, mbOk, TMsgButton::Ok);
+    auto* label = Control<QLabel>(dialog, "lbMessage");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->wordWrap(), ownerWidth == 500);
+    const QImage image = label->grab().toImage();
+    const QRgb background = image.pixel(0, 0);
+    // No text in the inset on either side, over the label's whole height.
+    for (int y = 0; y < image.height(); ++y)
+      for (const int x :
+           {0, kMessageTextInset / 2, image.width() - 1 - kMessageTextInset / 2, image.width() - 1}) {
+        ASSERT_EQ(image.pixel(x, y), background) << "owner " << ownerWidth << " at " << x << "," << y;
+      }
+  }
+}
+
 TEST_F(MessageDialog, ShortQuestionIsAsWideAsItsButtons)
 {
   dialog.Prepare("Save?", mbYesNo, TMsgButton::Yes);
