@@ -23,6 +23,7 @@
 #include "views/calendargrid.h"
 #include "views/kzlfontqt.h"
 #include "views/model/navigation.h"
+#include "views/monthgrid.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -227,6 +228,9 @@ void TfmMain::TogglePanel(TMainPanel panel)
   if (!*visible && (panel == TMainPanel::SettingsPanel || widget->isAncestorOf(QApplication::focusWidget())))
     m_dgrCalendarGrid->setFocus();
   ApplyPanelVisibility();
+  // The monthly view's title shows the year while the year panel does not.
+  if (panel == TMainPanel::YearPanel && m_calendar)
+    m_calendar->Refresh(mrTitle);
   if (panel == TMainPanel::StatusBar)
     m_statistics->Recompute();
   if (panel == TMainPanel::DatesList && *visible) {

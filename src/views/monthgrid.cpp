@@ -3,6 +3,7 @@
 #include "engine/eventscontainer.h"
 #include "settings/language.h"
 #include "settings/settings.h"
+#include "views/model/monthtexts.h"
 #include "views/model/weeknumbers.h"
 
 namespace orv {
@@ -102,9 +103,11 @@ void TMonthGrid::FillHeaders()
 
 void TMonthGrid::FillTitle()
 {
-  QString text = m_language.MonthNames().value(m_month - 1);
-  if (m_settings.Calendar().showMonthNumber)
-    text = QString::number(m_month) + QLatin1Char(' ') + text;
+  // A single month with the year panel hidden would show no year anywhere: its
+  // title carries it.
+  const bool withYear = m_settings.ViewMode() == vmMonthly && !m_settings.YearPanel().visible.For(vmMonthly);
+  const QString text =
+      MonthTitleText(m_language, m_month, m_settings.Calendar().showMonthNumber, withYear ? m_year : 0);
   m_cells.title->SetContent(text, 0, nullptr, false, 0, nullptr, false);
   m_cells.titleSequence.assign(static_cast<std::size_t>(m_span), m_cells.title.get());
 }

@@ -15,6 +15,8 @@
 #include "settings/languagelist.h"
 #include "views/calendargrid.h"
 #include "views/calendarhint.h"
+#include "views/gridcell.h"
+#include "views/monthgrid.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -471,6 +473,33 @@ TEST_F(MainWindowTest, SizeLimitsFollowTheShownPanels)
     window.TogglePanel(TMainPanel::SettingsPanel);
     EXPECT_LT(window.minimumWidth(), withPanel);
   }
+}
+
+} // namespace
+} // namespace orv::test
+
+namespace orv::test {
+namespace {
+
+TEST_F(MainWindowTest, TheMonthlyTitleCarriesTheYearWhileTheYearPanelIsHidden)
+{
+  TfmMain& window = OpenShown();
+  window.SwitchViewMode(vmMonthly);
+  ASSERT_FALSE(window.Settings().YearPanel().Visible()); // hidden in the monthly view by default
+  const auto title = [&window] { return window.CalendarView()->MonthGrid(0)->Title().Text().toStdString(); };
+  EXPECT_EQ(title(), "March 2024");
+  window.Navigator().GoToYearMonth(2025, 1, TRefreshMode::RecomputeAll);
+  EXPECT_EQ(title(), "January 2025");
+
+  // The year panel shows the year: the title is the month alone.
+  window.TogglePanel(TMainPanel::YearPanel);
+  EXPECT_EQ(title(), "January");
+  window.TogglePanel(TMainPanel::YearPanel);
+  EXPECT_EQ(title(), "January 2025");
+
+  // The yearly view shows twelve titles and the year panel's year.
+  window.SwitchViewMode(vmYearly);
+  EXPECT_EQ(title(), "January");
 }
 
 } // namespace

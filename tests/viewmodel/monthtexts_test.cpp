@@ -13,6 +13,8 @@ TEST(MonthTexts, TitleWithAndWithoutTheMonthNumber)
   EXPECT_EQ(MonthTitleText(english, 3, false), QStringLiteral("March"));
   EXPECT_EQ(MonthTitleText(english, 3, true), QStringLiteral("3 March"));
   EXPECT_EQ(MonthTitleText(english, 12, true), QStringLiteral("12 December"));
+  EXPECT_EQ(MonthTitleText(english, 12, true, 2025), QStringLiteral("12 December 2025"));
+  EXPECT_EQ(MonthTitleText(english, 1, false, 1), QStringLiteral("January 1"));
 }
 
 TEST(MonthTexts, HeaderFollowsTheFirstWeekday)

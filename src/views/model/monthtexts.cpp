@@ -5,10 +5,14 @@
 
 namespace orv {
 
-QString MonthTitleText(const TLanguage& language, int month, bool showMonthNumber)
+QString MonthTitleText(const TLanguage& language, int month, bool showMonthNumber, int year)
 {
-  const QString name = language.MonthNames().value(month - 1);
-  return showMonthNumber ? QString::number(month) + QLatin1Char(' ') + name : name;
+  QString title = language.MonthNames().value(month - 1);
+  if (showMonthNumber)
+    title = QString::number(month) + QLatin1Char(' ') + title;
+  if (year > 0)
+    title += QLatin1Char(' ') + QString::number(year);
+  return title;
 }
 
 QString WeekdayHeaderText(const TLanguage& language, int firstWeekday, int column)
