@@ -10,7 +10,7 @@ BUILD_TARGETS ?=
 CTEST_ARGS ?=
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all deps configure build run test bench asan tsan fuzz format-check clean
+.PHONY: all deps configure build run test bench package install asan tsan fuzz format-check clean
 
 all: build
 
@@ -39,6 +39,15 @@ test: build
 
 bench: build
 	$(BUILD_DIR)/bin/orvanta-bench
+
+# A Debian package of the build (build/orvanta_<version>_<arch>.deb), installable
+# with `apt-get install ./build/orvanta_*.deb`; or an install under PREFIX.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 # Developer builds: address + undefined behaviour sanitizers, thread sanitizer,
 # and the libFuzzer targets (clang). The sanitizer builds leave out the benchmarks

@@ -15,6 +15,9 @@ packages=(
   python3
   # A tray host for the tray tests under Xvfb.
   trayer
+  # The desktop entry, the AppStream data and the Debian package are checked:
+  # desktop-file-validate, appstreamcli, dpkg-shlibdeps for CPack.
+  desktop-file-utils appstream dpkg-dev
   # The format check calls this version by name: another release formats some
   # constructs differently.
   clang-format-14

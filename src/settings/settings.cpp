@@ -5,6 +5,7 @@
 #include "settings/settings.h"
 
 #include "platform/autostart.h"
+#include "platform/installlayout.h"
 #include "platform/textencoding.h"
 #include "settings/fontscheme.h"
 #include "settings/texttable.h"
@@ -101,7 +102,12 @@ void TSettings::Construct(const QString& exePath, const QString& settingsFile)
 void TSettings::ComputeFolders(const QString& exePath, const QString& settingsFile)
 {
   const QFileInfo exe(exePath);
-  const QString p = WithDelimiter(exe.absolutePath());
+  // An installed program reads its data from the prefix and keeps what it writes in
+  // the user's folders; a portable one keeps everything beside the executable.
+  const std::optional<TInstallLayout> installed =
+      InstalledLayout(exe.absolutePath(), m_env.userConfigHome, m_env.userDataHome);
+  const QString p = installed ? installed->dataFolder : WithDelimiter(exe.absolutePath());
+  const QString writable = installed ? installed->userConfigFolder : p;
   m_files.programFolder = p;
   m_files.schemeFolder = p + QStringLiteral("Scheme/");
   m_files.languageFolder = p + QStringLiteral("Language/");
@@ -110,11 +116,18 @@ void TSettings::ComputeFolders(const QString& exePath, const QString& settingsFi
   m_files.exePath = exe.absoluteFilePath();
   // The executable's path with its (last) extension replaced by ".ini"; a Linux
   // executable usually has none, so "orvanta" gives "orvanta.ini".
-  m_files.settingsFileName = settingsFile.isEmpty() ? p + exe.completeBaseName() + QStringLiteral(".ini")
-                                                    : QFileInfo(settingsFile).absoluteFilePath();
-  m_files.currentSchemeFile = m_files.schemeFolder + QStringLiteral("current.sch");
+  m_files.settingsFileName = settingsFile.isEmpty()
+                                 ? writable + exe.completeBaseName() + QStringLiteral(".ini")
+                                 : QFileInfo(settingsFile).absoluteFilePath();
+  m_files.currentSchemeFile = (installed ? writable : m_files.schemeFolder) + QStringLiteral("current.sch");
   m_files.defaultSchemeFile = m_files.schemeFolder + QStringLiteral("default.sch");
-  m_files.programDatesFolder = p + QStringLiteral("Dates/");
+  m_files.programDatesFolder = installed ? installed->userDatesFolder : p + QStringLiteral("Dates/");
+  if (installed) {
+    // The user's folders exist before the settings file is tried for writing; the
+    // shipped sets are copied at this user's first start.
+    QDir().mkpath(installed->userConfigFolder);
+    SeedUserDates(*installed);
+  }
   const QString documents = m_env.documentsFolder.isEmpty() ? DocumentsFolder() : m_env.documentsFolder;
   m_files.documentsDatesFolder = WithDelimiter(QDir::cleanPath(documents)) + QStringLiteral("Dates/");
   m_files.userDefinedFolder = m_files.programDatesFolder;

@@ -70,6 +70,10 @@ struct TSettingsEnvironment {
   QString documentsFolder;
   /// The folder of the autostart entry; empty means $XDG_CONFIG_HOME/autostart.
   QString autostartFolder;
+  /// The user's configuration and data folders of an installed program; empty means
+  /// $XDG_CONFIG_HOME and $XDG_DATA_HOME.
+  QString userConfigHome;
+  QString userDataHome;
 
   /// Write or remove the autostart entry when "Program" is saved.
   bool syncAutostartEntry = true;

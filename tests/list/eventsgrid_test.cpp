@@ -400,19 +400,27 @@ TEST_P(EventsGridCursorTest, DownSelectsTheRowAfterTheSelectedOne)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EventsGridCursorTest,
-    ::testing::Values(
-        TCursorCase{"RefillKeepsTheSelectedDate",
-                    [](EventsGridShownTest& t) { static_cast<EventsGridCursorTest&>(t).Refill(); }, 9},
-        TCursorCase{"MiddleClickGoesToToday",
-                    [](EventsGridShownTest& t) { static_cast<EventsGridCursorTest&>(t).MiddleClick(); },
-                    kTodayRow},
-        TCursorCase{"RightClickOutsideTheSelection",
-                    [](EventsGridShownTest& t) { static_cast<EventsGridCursorTest&>(t).RightClick(); },
-                    kTodayRow + 3},
-        TCursorCase{"ShowRowSelecting",
-                    [](EventsGridShownTest& t) { static_cast<EventsGridCursorTest&>(t).ShowRowSelecting(); },
-                    12}),
-    [](const ::testing::TestParamInfo<TCursorCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(TCursorCase{"RefillKeepsTheSelectedDate",
+                                  [](EventsGridShownTest& shown) {
+                                    static_cast<EventsGridCursorTest&>(shown).Refill();
+                                  },
+                                  9},
+                      TCursorCase{"MiddleClickGoesToToday",
+                                  [](EventsGridShownTest& shown) {
+                                    static_cast<EventsGridCursorTest&>(shown).MiddleClick();
+                                  },
+                                  kTodayRow},
+                      TCursorCase{"RightClickOutsideTheSelection",
+                                  [](EventsGridShownTest& shown) {
+                                    static_cast<EventsGridCursorTest&>(shown).RightClick();
+                                  },
+                                  kTodayRow + 3},
+                      TCursorCase{"ShowRowSelecting",
+                                  [](EventsGridShownTest& shown) {
+                                    static_cast<EventsGridCursorTest&>(shown).ShowRowSelecting();
+                                  },
+                                  12}),
+    [](const ::testing::TestParamInfo<TCursorCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(EventsGridShownTest, CtrlASelectsAllWithTheCursorOnTheLastRow)
 {

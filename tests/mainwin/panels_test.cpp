@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Fonts, ProgramFontTest,
                                                      "Font.Name=DejaVu Serif\r\nFont.Size=11\r\n",
                                                      "DejaVu Serif", 11},
                                            TFontCase{"DesktopDefault", "", nullptr, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 /// Runs `during` once while the window computes a refresh of everything.
 void DuringAComputation(TfmMain& window, const std::function<void()>& during)

@@ -213,9 +213,10 @@ TEST_F(SettingsPagesTest, ChoosingGermanRetranslatesTheOpenWindowAtOnce)
   for (int i = 0; i < static_cast<int>(std::size(pages)); ++i) {
     const PageCase& c = pages[i];
     EXPECT_EQ(pageList->item(i)->text().trimmed().toStdString(), c.listCaption) << c.page;
-    if (c.onPage)
+    if (c.onPage) {
       EXPECT_TRUE(PageTexts(*Control<QWidget>(*m_window, c.page)).contains(QString::fromUtf8(c.onPage)))
           << c.page;
+    }
   }
   // The status bar counts a selection in German.
   m_window->CalendarView()->SetRangeEnd(EncodeDate(2024, 3, 4), true);

@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
         TEdgeCase{"Up", [](const QWidget&, QPoint p) { return QPoint(p.x(), 0); }, 0, -1},
         TEdgeCase{"DownRight", [](const QWidget& v, QPoint) { return QPoint(v.width() - 1, v.height() - 1); },
                   1, 1}),
-    [](const ::testing::TestParamInfo<TEdgeCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TEdgeCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(CalendarInputTest, DragAtTheEdgeStopsWhereTheGridEnds)
 {

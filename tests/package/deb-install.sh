@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the Debian package of the build tree, unpacks it into a scratch root and
+# runs the installed command line from there: it must find its shipped sets under
+# the prefix and keep nothing beside its executable.
+#   deb-install.sh BUILD_DIR
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+(cd "$build" && cpack -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1) || {
+  cat "$scratch/cpack.log"
+  exit 1
+}
+deb=$(ls "$scratch"/out/orvanta_*.deb)
+echo "package: $(basename "$deb")"
+dpkg-deb --info "$deb" | grep -E '^ (Package|Version|Depends):'
+dpkg-deb --info "$deb" | grep -q '^ Depends:.*libqt6widgets6' || { echo "no Qt dependency recorded"; exit 1; }
+
+root=$scratch/root
+dpkg -x "$deb" "$root"
+for f in usr/bin/orvanta usr/bin/orvanta-cli usr/share/applications/orvanta.desktop \
+  usr/share/metainfo/io.github.orvanta.Orvanta.metainfo.xml usr/share/icons/hicolor/scalable/apps/orvanta.svg \
+  usr/share/icons/hicolor/48x48/apps/orvanta.png usr/share/man/man1/orvanta-cli.1.gz \
+  usr/share/orvanta/Dates/Germany.cdt usr/share/orvanta/Language/German.lng usr/share/orvanta/Help/English/OVAbout.htm; do
+  [ -e "$root/$f" ] || { echo "missing in the package: $f"; exit 1; }
+done
+
+version=$("$root/usr/bin/orvanta-cli" --version)
+echo "$version"
+[[ $version == "Orvanta "* ]] || { echo "unexpected version line"; exit 1; }
+christmas=$("$root/usr/bin/orvanta-cli" events --sets "$root/usr/share/orvanta/Dates/Germany.cdt" \
+  --from 2025-12-25 --to 2025-12-25 --format tsv)
+echo "$christmas"
+grep -q 'Weihnacht' <<<"$christmas" || { echo "the installed sets give no Christmas"; exit 1; }
+echo "the package installs and runs"
