@@ -163,8 +163,13 @@ void TfmEditCelebrationFormats::AppendToken(const QString& token)
 void TfmEditCelebrationFormats::showEvent(QShowEvent* event)
 {
   TFormatDialog::showEvent(event);
-  if (QLineEdit* edit = TemplateEdit(m_current))
+  if (QLineEdit* edit = TemplateEdit(m_current)) {
     edit->setFocus();
+    // The first focus selects all, as Tab does; a token appended then is fine, but
+    // typing would replace the template.
+    QMetaObject::invokeMethod(
+        edit, [edit] { edit->end(false); }, Qt::QueuedConnection);
+  }
 }
 
 bool TfmEditCelebrationFormats::eventFilter(QObject* watched, QEvent* event)

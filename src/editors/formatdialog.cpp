@@ -40,7 +40,7 @@ void TFormatDialog::setVisible(bool visible)
 }
 
 QLineEdit* TFormatDialog::AddTemplateEdit(QGridLayout* grid, int row, const char* name, const QString& label,
-                                          std::function<QString()> defaultTemplate)
+                                          std::function<QString()> defaultTemplate, bool labelAbove)
 {
   auto* caption = new QLabel(label, this);
   auto* edit = new QLineEdit(this);
@@ -58,9 +58,15 @@ QLineEdit* TFormatDialog::AddTemplateEdit(QGridLayout* grid, int row, const char
     edit->setText(defaultTemplate());
     edit->setFocus();
   });
-  grid->addWidget(caption, row, 0);
-  grid->addWidget(edit, row, 1);
-  grid->addWidget(reset, row, 2);
+  if (labelAbove) {
+    grid->addWidget(caption, row, 0, 1, 2);
+    grid->addWidget(edit, row + 1, 0);
+    grid->addWidget(reset, row + 1, 1);
+  } else {
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(edit, row, 1);
+    grid->addWidget(reset, row, 2);
+  }
   m_edits.push_back(edit);
   if (!m_lastEdit)
     m_lastEdit = edit;
@@ -152,6 +158,7 @@ void TFormatDialog::keyPressEvent(QKeyEvent* event)
 
 void TFormatDialog::showEvent(QShowEvent* event)
 {
+  m_firstFocus = true;
   QDialog::showEvent(event);
   if (!m_edits.empty()) {
     m_lastEdit = m_edits.front();
@@ -167,6 +174,14 @@ bool TFormatDialog::eventFilter(QObject* watched, QEvent* event)
       if (edit == watched) {
         m_lastEdit = edit;
         EditFocused(edit);
+        // The dialog's first focus comes as a Tab would, and the edit selects all of
+        // its text after this filter: a token clicked first would replace the whole
+        // template. The caret is put at the end once the edit is done.
+        if (m_firstFocus) {
+          m_firstFocus = false;
+          QMetaObject::invokeMethod(
+              edit, [edit] { edit->end(false); }, Qt::QueuedConnection);
+        }
       }
   return QDialog::eventFilter(watched, event);
 }

@@ -46,10 +46,11 @@ public:
 protected:
   [[nodiscard]] const TLanguage& Language() const noexcept { return m_language; }
   [[nodiscard]] QVBoxLayout* MainLayout() const noexcept { return m_layout; }
-  /// A labelled template edit in row `row` of `grid` (label, edit, default button);
-  /// the default button puts `defaultTemplate()` into the edit and focuses it.
+  /// A labelled template edit in row `row` of `grid` (label, edit, default button;
+  /// with `labelAbove` the label takes row `row` and the others the next row); the
+  /// default button puts `defaultTemplate()` into the edit and focuses it.
   QLineEdit* AddTemplateEdit(QGridLayout* grid, int row, const char* name, const QString& label,
-                             std::function<QString()> defaultTemplate);
+                             std::function<QString()> defaultTemplate, bool labelAbove = false);
   /// A panel of token buttons, `columns` to a line; a button calls `use` with its
   /// token (by default: inserted at the caret of TokenTarget).
   QWidget* TokenButtons(std::span<const TFormatToken> tokens, int columns,
@@ -78,6 +79,7 @@ private:
   QVBoxLayout* m_layout;
   std::vector<QLineEdit*> m_edits;
   QLineEdit* m_lastEdit = nullptr;
+  bool m_firstFocus = false; // the first focus after showing is still to come
   QPushButton* m_btHelp = nullptr;
 };
 

@@ -16,9 +16,10 @@ TfmStatusBarFormat::TfmStatusBarFormat(QWidget* owner, const TLanguage& language
   setObjectName(QStringLiteral("fmStatusBarFormat"));
   setWindowTitle(language.Text(u"StatusBarFormat", u"0"));
   auto* grid = new QGridLayout;
-  m_edit = AddTemplateEdit(grid, 0, "ledStatusBarSelectionFormat", language.Text(u"StatusBarFormat", u"1"),
-                           [this] { return Language().Text(u"StatusBarFormat", u"1_0"); });
-  m_edit->setMinimumWidth(560);
+  m_edit = AddTemplateEdit(
+      grid, 0, "ledStatusBarSelectionFormat", language.Text(u"StatusBarFormat", u"1"),
+      [this] { return Language().Text(u"StatusBarFormat", u"1_0"); }, true);
+  m_edit->setMinimumWidth(640);
   MainLayout()->addLayout(grid);
   m_sample = new QLabel(this);
   m_sample->setObjectName(QStringLiteral("pnStatusBarSelectionFormatSample"));
@@ -27,21 +28,21 @@ TfmStatusBarFormat::TfmStatusBarFormat(QWidget* owner, const TLanguage& language
   MainLayout()->addWidget(m_sample);
   connect(m_edit, &QLineEdit::textChanged, this, &TfmStatusBarFormat::UpdateSample);
 
-  auto* tokens = new QHBoxLayout;
+  // The range's dates stand alone; the counts come in their two titled groups.
+  auto* groups = new QHBoxLayout;
   for (const TFormatTokenGroup& group : StatusBarTokenGroups()) {
-    QWidget* buttons = TokenButtons(group.tokens, group.tokens.size() > 6 ? 6 : 1);
     if (group.key.isEmpty()) {
-      tokens->addWidget(buttons, 0, Qt::AlignTop);
+      MainLayout()->addWidget(TokenButtons(group.tokens, static_cast<int>(group.tokens.size())));
       continue;
     }
     auto* box = new QGroupBox(language.Text(group.section, group.key), this);
     auto* inner = new QVBoxLayout(box);
-    inner->addWidget(buttons);
+    inner->addWidget(TokenButtons(group.tokens, 6));
     inner->addStretch(1);
-    tokens->addWidget(box);
+    groups->addWidget(box);
   }
-  tokens->addStretch(1);
-  MainLayout()->addLayout(tokens);
+  groups->addStretch(1);
+  MainLayout()->addLayout(groups);
   AddButtonRow();
 }
 

@@ -96,6 +96,13 @@ TEST_F(DateFormatDialogTest, ATokenIsInsertedAtTheCaretOfTheLastFocusedEdit)
   EXPECT_EQ(common->text(), QStringLiteral("%D%Y.%M"));
 }
 
+TEST_F(DateFormatDialogTest, ATokenClickedRightAfterOpeningIsAddedToTheFirstTemplate)
+{
+  // The first edit gets the focus as by Tab, which selects its whole text.
+  Click(dialog, QStringLiteral("btTokenY"));
+  EXPECT_EQ(Edit("ledCommonFormat")->text(), QStringLiteral("%D.%M%Y"));
+}
+
 TEST_F(DateFormatDialogTest, SamplesFollowTheTypingAndTheRegionalNames)
 {
   EXPECT_EQ(Sample("pnCommonFormatSample"), QStringLiteral("05.03"));
