@@ -10,6 +10,7 @@
 #include "mainwindow_fixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -149,6 +150,30 @@ TEST_F(FormatDialogsTest, OkShowsTheNewTextsAtOnceAndKeepsThemAcrossARestart)
   const std::vector<TCelebrationFormat_> expected{{1, QStringLiteral("%N turns %A")}};
   EXPECT_EQ(m_window->Settings().CelebrationFormats().formats, expected);
   EXPECT_TRUE(ListShows(QStringLiteral("Ann turns 34")));
+}
+
+TEST_F(FormatDialogsTest, F1InADialogOpensItsHelpPage)
+{
+  OpenShown();
+  const struct {
+    const char* button;
+    const char* page;
+  } cases[] = {{"btDateFormat", "FormatsDisplayDate.htm"},
+               {"btCelebrationFormat", "FormatsDisplayCelebration.htm"},
+               {"btPeriodicalDateFormat", "FormatsDisplayPeriodicalDate.htm"},
+               {"btStatusBarFormat", "FormatsStatusBar.htm"}};
+  for (const auto& c : cases) {
+    EXPECT_TRUE(WorkDialog<QDialog>(c.button, [](QDialog&) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }));
+    ASSERT_FALSE(m_openedUrls.empty()) << c.button;
+    EXPECT_EQ(m_openedUrls.back().fileName().toStdString(), c.page);
+    // The page is shipped (beside the program it is copied from here).
+    EXPECT_TRUE(
+        QFile::exists(QStringLiteral(ORVANTA_SOURCE_DIR "/data/Help/English/") + QString::fromLatin1(c.page)))
+        << c.page;
+  }
 }
 
 TEST_F(FormatDialogsTest, TheWeekdayTemplateRefusalIsShownAndTheDialogStaysOpen)
