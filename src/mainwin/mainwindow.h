@@ -57,6 +57,8 @@ public:
 
   void RecomputeViews(TRecompute request);
   void RefreshAll(TRefresh request = {});
+  /// The status bar counts the calendar's selection again (its template changed).
+  void RecomputeStatistics();
   void SwitchViewMode(int viewMode);
   void TogglePanel(TMainPanel panel);
   /// Fits the calendar cells to the calendar's room (forced: even without autofit).

@@ -90,6 +90,11 @@ void TfmMain::RefreshAll(TRefresh request)
   m_refreshGuard = false;
 }
 
+void TfmMain::RecomputeStatistics()
+{
+  m_statistics->Recompute();
+}
+
 // --- View modes --------------------------------------------------------------------------------
 
 void TfmMain::CreateCalendarView()

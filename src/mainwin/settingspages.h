@@ -36,7 +36,17 @@ public:
   void Load() override;
   void Retranslate(const TLanguage& language) override;
 
+  // The format dialogs (viewpage_formats.cpp): each asks first when the change
+  // cannot be saved, and after OK stores the templates and refreshes what shows them.
+  void EditDateFormats();
+  void EditCelebrationFormats();
+  void EditPeriodicalFormats();
+  void EditStatusBarFormat();
+
 private:
+  /// The read-only-media and write-permission questions; false when the user stops.
+  [[nodiscard]] bool MayChangeSettings() const;
+
   QGroupBox* m_rgViewMode;
   QButtonGroup* m_viewModes;
   QGroupBox* m_gbFormats;

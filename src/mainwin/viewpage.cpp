@@ -36,10 +36,12 @@ TViewPage::TViewPage(TfmMain& window, QWidget* page)
   for (std::size_t i = 0; i < m_formatButtons.size(); ++i) {
     m_formatButtons[i] = new QPushButton(m_gbFormats);
     m_formatButtons[i]->setObjectName(QString::fromLatin1(names[i]));
-    // The format dialogs arrive with their own windows.
-    m_formatButtons[i]->setEnabled(false);
     formats->addWidget(m_formatButtons[i]);
   }
+  connect(m_formatButtons[0], &QPushButton::clicked, this, &TViewPage::EditDateFormats);
+  connect(m_formatButtons[1], &QPushButton::clicked, this, &TViewPage::EditCelebrationFormats);
+  connect(m_formatButtons[2], &QPushButton::clicked, this, &TViewPage::EditPeriodicalFormats);
+  connect(m_formatButtons[3], &QPushButton::clicked, this, &TViewPage::EditStatusBarFormat);
   m_btRefresh = new QPushButton(page);
   m_btRefresh->setObjectName(QStringLiteral("btRefresh"));
   Layout()->addWidget(m_btRefresh);
