@@ -145,6 +145,10 @@ public:
   void FillSetLists();
   /// The folder of the chosen place is scanned again (the Apply button).
   void ApplyDatesFolder();
+  /// Opens the set editor on the set named `name`, at the tab of `kind` and the row
+  /// of `key`; after OK the set is read again, the lists refilled and the views
+  /// refreshed (datessetspage_editing.cpp).
+  void OpenSetEditor(TSetType type, const QString& name, int kind = -1, const QString& key = {});
 
 private:
   struct TGroup {
@@ -168,6 +172,11 @@ private:
   void SelectAll(int type, bool on);
   void ShowHeader(int type);
   void EditExternally(int type);
+  /// "+": a new set of the type through the set information dialog, then listed,
+  /// checked and selected (datessetspage_editing.cpp).
+  void AddSet(int type);
+  /// "#" and a double click on an entry: the set in the set editor.
+  void EditInternally(int type);
   void DeleteSet(int type);
   /// The set of the list's current entry whose file still exists; reports a
   /// vanished file and unselects its set.
