@@ -17,7 +17,7 @@
 
 namespace orv {
 
-void TDatesSetsPage::AddSet(int type)
+void TDatesSetsPage::AddSet(int type, bool openEditor)
 {
   TfmMain& window = Window();
   if (window.Settings().ReadOnlyMedia()) {
@@ -41,7 +41,7 @@ void TDatesSetsPage::AddSet(int type)
   const QString name = dialog.ResultName();
   // The catalogue may not change under a computation: the new set is listed once
   // the engine is idle.
-  WhenIdle([this, type, setType, name] {
+  WhenIdle([this, type, setType, name, openEditor] {
     Window().Dates().Rescan(false, false);
     FillSetLists();
     QListWidget* list = m_groups[static_cast<std::size_t>(type)].list;
@@ -58,7 +58,8 @@ void TDatesSetsPage::AddSet(int type)
     items.front()->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
     m_loading = loading;
     SelectionChanged(type);
-    OpenSetEditor(setType, name);
+    if (openEditor)
+      OpenSetEditor(setType, name);
   });
 }
 

@@ -69,9 +69,15 @@ void TEventEditing::AddOrEditEvent(TEventCommand command, TDateTime date)
   const TLanguage& language = m_window.Language();
   if (m_window.Settings().ReadOnlyMedia() && !m_env.ask(MessageText(language, 0)))
     return;
-  if (m_window.Dates().Catalogue(TSetType::Personal).empty() &&
-      (!m_env.ask(MessageText(language, 28)) || !CreateFirstPersonalSet()))
-    return;
+  if (m_window.Dates().Catalogue(TSetType::Personal).empty()) {
+    // The event needs a home: the personal list's "+" makes one (without opening
+    // it in the set editor; the event editor comes next).
+    if (!m_env.ask(MessageText(language, 28)))
+      return;
+    m_window.Pages().DatesSets().AddSet(1, false);
+    if (m_window.Dates().Catalogue(TSetType::Personal).empty())
+      return;
+  }
 
   const std::vector<TDateSetInfo*> sets = SetsForAdding();
   std::vector<TDayEvent> events;
@@ -183,35 +189,6 @@ void TEventEditing::EditFromDatesList()
         RunEditor(set, *KindOfDayTypeFlag(event->dayType), event->key, list->RowDate(row), true);
       return;
     }
-}
-
-bool TEventEditing::CreateFirstPersonalSet()
-{
-  // Without a set information dialog the set gets a plain name and the user as its
-  // owner; both can be changed in the file later.
-  const QString folder = m_window.Settings().Files().datesFolder;
-  const QString name = QStringLiteral("Personal events");
-  QString path = QDir(folder).filePath(name + QStringLiteral(".pdt"));
-  for (int n = 2; QFileInfo::exists(path); ++n)
-    path = QDir(folder).filePath(QStringLiteral("%1 %2.pdt").arg(name).arg(n));
-  TNewSetHeader header;
-  header.name = QFileInfo(path).completeBaseName();
-  header.owner = qEnvironmentVariable("USER");
-  QString error;
-  if (!QDir().mkpath(folder) || !WriteNewSetFile(path, TSetType::Personal, header, &error)) {
-    m_env.message(MessageText(m_window.Language(), 33, QDir::toNativeSeparators(path)));
-    return false;
-  }
-  TDates& dates = m_window.Dates();
-  dates.Rescan(false, false);
-  for (auto& [setName, set] : dates.Catalogue(TSetType::Personal)) {
-    if (QFileInfo(set.path) != QFileInfo(path))
-      continue;
-    dates.SelectSet(TSetType::Personal, set, true);
-    m_window.Settings().SelectedSets(TSetType::Personal).append(QFileInfo(path).fileName());
-  }
-  m_window.Pages().DatesSets().FillSetLists();
-  return true;
 }
 
 std::vector<TDateSetInfo*> TEventEditing::SetsForAdding()

@@ -52,9 +52,6 @@ private:
   /// The set a new event goes to becomes the last used one and is checked and
   /// loaded; false when it cannot be loaded.
   bool SelectForAdding(TDateSetInfo& set);
-  /// A first personal set, created in the dates folder and selected, so that the
-  /// event asked for has a home; false when the file could not be written.
-  bool CreateFirstPersonalSet();
   /// Asks when the file cannot be written; false to stop.
   bool MayWrite(const TDateSetInfo& set);
   /// Opens the event editor on one event of the set and stores what it returns.

@@ -149,6 +149,10 @@ public:
   /// of `key`; after OK the set is read again, the lists refilled and the views
   /// refreshed (datessetspage_editing.cpp).
   void OpenSetEditor(TSetType type, const QString& name, int kind = -1, const QString& key = {});
+  /// "+" of list `type` (0 common, 1 personal, 2 additional): a new set through the
+  /// set information dialog, then listed, checked, selected and, with `openEditor`,
+  /// opened in the set editor.
+  void AddSet(int type, bool openEditor = true);
 
 private:
   struct TGroup {
@@ -172,9 +176,6 @@ private:
   void SelectAll(int type, bool on);
   void ShowHeader(int type);
   void EditExternally(int type);
-  /// "+": a new set of the type through the set information dialog, then listed,
-  /// checked and selected (datessetspage_editing.cpp).
-  void AddSet(int type);
   /// "#" and a double click on an entry: the set in the set editor.
   void EditInternally(int type);
   void DeleteSet(int type);

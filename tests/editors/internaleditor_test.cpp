@@ -335,6 +335,30 @@ TEST_F(InternalEditorTest, AnUnreadableFileIsReportedAndNotOpened)
   EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Could not access to the file")));
 }
 
+TEST_F(InternalEditorTest, KeysAndDoubleClicksOpenTheEventEditorInTheirModes)
+{
+  Open(kPersonalHeader + "[Personal]\r\n01.03=A\r\n20.03=B\r\n[Notes]\r\n");
+  const auto title = [this](const std::function<void()>& press) {
+    QString seen;
+    test::TWhenModal<TfmEditEvent> when([&seen](TfmEditEvent& event) {
+      seen = event.windowTitle();
+      event.reject();
+    });
+    press();
+    return seen;
+  };
+  SelectRows(1, 1);
+  EXPECT_EQ(title([this] { QTest::keyClick(&Grid(), Qt::Key_Space); }), QStringLiteral("Event editing"));
+  EXPECT_EQ(title([this] { QTest::keyClick(&Grid(), Qt::Key_Insert); }), QStringLiteral("Event adding"));
+  const QPoint onRow = Grid().visualItemRect(Grid().item(0, 1)).center();
+  EXPECT_EQ(title([&] { QTest::mouseDClick(Grid().viewport(), Qt::LeftButton, {}, onRow); }),
+            QStringLiteral("Event editing"));
+  const QPoint below(onRow.x(), Grid().viewport()->height() - 3);
+  EXPECT_EQ(title([&] { QTest::mouseDClick(Grid().viewport(), Qt::LeftButton, {}, below); }),
+            QStringLiteral("Event adding"));
+  EXPECT_EQ(Rows(), (QStringList{"01.03=A", "20.03=B"})) << "cancelled editors change nothing";
+}
+
 // A shipped set opens with every entry of each section as a row of its tab, and
 // OK without a change writes back the same entries. ORVANTA_SCREENSHOT_DIR, when
 // set, receives a picture of the editor.

@@ -4,6 +4,7 @@
 // and still there when the program starts again.
 
 #include "editors/editeventdialog.h"
+#include "editors/editsetinfodialog.h"
 #include "editors/internaleditor.h"
 #include "editors/modal.h"
 #include "editors/selecteventorsetdialog.h"
@@ -222,9 +223,17 @@ TEST_F(EventEditingTest, WithoutAPersonalSetNoLeavesItAndYesCreatesOneForTheEven
   EXPECT_TRUE(m_questions[0].startsWith(QStringLiteral("You have not created any sets of personal dates")));
   EXPECT_FALSE(QFile::exists(created));
 
+  // Yes makes the set through the set information dialog, then the event goes in.
   m_answer = true;
+  test::TWhenModal<TfmEditSetInfo> info([](TfmEditSetInfo& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Add new set"));
+    QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("ledSetName")),
+                     QStringLiteral("Personal events"));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btOK")), Qt::LeftButton);
+  });
   WhenEditorShown([](TfmEditEvent& editor) { TypeAndConfirm(editor, QStringLiteral("Ann")); });
   DoubleClickDay(QDate(2024, 3, 15), Qt::ShiftModifier);
+  ASSERT_TRUE(info.Seen());
   ASSERT_TRUE(m_editorSeen);
   ASSERT_TRUE(QFile::exists(created));
   EXPECT_TRUE(test::ReadBytes(created).contains("15.03=Ann"));
