@@ -523,7 +523,7 @@ QStringList SplitEventTexts(QStringView value)
   return texts;
 }
 
-QByteArray NewSetFileBytes(TSetType type, const TNewSetHeader& h)
+QStringList NewSetInfoLines(TSetType type, const TNewSetHeader& h)
 {
   QStringList lines{QStringLiteral("[DatesInfo]"), QStringLiteral("Encoding=UTF-8"),
                     QStringLiteral("Name=") + h.name};
@@ -541,7 +541,12 @@ QByteArray NewSetFileBytes(TSetType type, const TNewSetHeader& h)
           << QStringLiteral("Mail=") + h.mail << QStringLiteral("AddInfo=") + h.addInfo;
     break;
   }
-  return EncodeText(lines.join(QStringLiteral("\r\n")), TEncoding::Utf8, true);
+  return lines;
+}
+
+QByteArray NewSetFileBytes(TSetType type, const TNewSetHeader& h)
+{
+  return EncodeText(NewSetInfoLines(type, h).join(QStringLiteral("\r\n")), TEncoding::Utf8, true);
 }
 
 bool WriteNewSetFile(const QString& path, TSetType type, const TNewSetHeader& header, QString* error)

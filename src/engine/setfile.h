@@ -147,6 +147,10 @@ struct TNewSetHeader {
   QString name, country, lang, author, mail, addInfo, owner;
 };
 
+/// The "DatesInfo" lines of a new set: the header line, "Encoding=UTF-8", "Name=",
+/// then the describing keys of the type, each with its value as given.
+[[nodiscard]] QStringList NewSetInfoLines(TSetType type, const TNewSetHeader& header);
+
 /// The bytes of a new set file: the UTF-8 mark, then the header lines joined by CR LF.
 [[nodiscard]] QByteArray NewSetFileBytes(TSetType type, const TNewSetHeader& header);
 

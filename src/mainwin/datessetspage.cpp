@@ -147,9 +147,6 @@ void TDatesSetsPage::BuildGroup(int type)
   g.selectAll = button(QStringLiteral("bt%1SelectAll").arg(stem), QStringLiteral("*"));
   g.deselectAll = button(QStringLiteral("bt%1DeselectAll").arg(stem), QStringLiteral("\u2205"));
   buttons->addStretch(1);
-  // New sets and the set editor come with their own windows.
-  g.add->setEnabled(false);
-  g.editInternal->setEnabled(false);
 
   auto* labels = new QGridLayout;
   inner->addLayout(labels);
@@ -175,6 +172,9 @@ void TDatesSetsPage::BuildGroup(int type)
     StoredIndex(Window().Settings().DatesSets(), type) = current;
     ShowHeader(type);
   });
+  connect(g.add, &QPushButton::clicked, this, [this, type] { AddSet(type); });
+  connect(g.editInternal, &QPushButton::clicked, this, [this, type] { EditInternally(type); });
+  connect(g.list, &QListWidget::itemDoubleClicked, this, [this, type] { EditInternally(type); });
   connect(g.edit, &QPushButton::clicked, this, [this, type] { EditExternally(type); });
   connect(g.remove, &QPushButton::clicked, this, [this, type] { DeleteSet(type); });
   connect(g.selectAll, &QPushButton::clicked, this, [this, type] { SelectAll(type, true); });

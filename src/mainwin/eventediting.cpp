@@ -1,6 +1,7 @@
 #include "mainwin/eventediting.h"
 
 #include "editors/editeventdialog.h"
+#include "editors/selecteventorsetdialog.h"
 #include "engine/dates.h"
 #include "engine/eventkinds.h"
 #include "engine/eventscontainer.h"
@@ -9,6 +10,7 @@
 #include "list/eventsgrid.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/settingspages.h"
+#include "settings/language.h"
 #include "settings/messagetext.h"
 
 #include <QDir>
@@ -67,36 +69,107 @@ void TEventEditing::AddOrEditEvent(TEventCommand command, TDateTime date)
   const TLanguage& language = m_window.Language();
   if (m_window.Settings().ReadOnlyMedia() && !m_env.ask(MessageText(language, 0)))
     return;
-  if (m_window.Dates().Catalogue(TSetType::Personal).empty() &&
-      (!m_env.ask(MessageText(language, 28)) || !CreateFirstPersonalSet()))
-    return;
-
-  if (command == TEventCommand::Edit) {
-    // The day's personal events and notes; consecutive occurrences of one key of
-    // one set are one event with several texts.
-    const TEventsContainer& events = m_window.Events();
-    const std::vector<TEventRecord>* records = events.IsBusy() ? nullptr : events.EventsOf(date);
-    if (records) {
-      for (const TEventRecord& r : *records) {
-        if (!IsPersonalOrNote(r.dayType) || r.sources.empty())
-          continue;
-        // Without the choice dialog the first event of the day is edited.
-        for (auto& [name, set] : m_window.Dates().Catalogue(TSetType::Personal))
-          if (&set == r.sources.front()) {
-            if (MayWrite(set))
-              RunEditor(set, *KindOfDayTypeFlag(r.dayType), r.key, date, true);
-            return;
-          }
-      }
-    }
-    command = TEventCommand::AddNote;
+  if (m_window.Dates().Catalogue(TSetType::Personal).empty()) {
+    // The event needs a home: the personal list's "+" makes one (without opening
+    // it in the set editor; the event editor comes next).
+    if (!m_env.ask(MessageText(language, 28)))
+      return;
+    m_window.Pages().DatesSets().AddSet(1, false);
+    if (m_window.Dates().Catalogue(TSetType::Personal).empty())
+      return;
   }
 
-  TDateSetInfo* set = SetForAdding();
-  if (!set || !MayWrite(*set))
+  const std::vector<TDateSetInfo*> sets = SetsForAdding();
+  std::vector<TDayEvent> events;
+  if (command == TEventCommand::Edit) {
+    events = DayEvents(date);
+    if (events.empty())
+      command = TEventCommand::AddNote;
+  }
+  bool edit = command == TEventCommand::Edit;
+  TDateSetInfo* set = edit ? events.front().set : sets.empty() ? nullptr : sets.front();
+  const TDayEvent* event = edit ? &events.front() : nullptr;
+  bool goToEditor = false;
+  if (edit ? events.size() > 1 : sets.size() > 1) {
+    TfmSelectEventOrSet dialog(&m_window, language);
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint, m_window.Settings().Program().alwaysOnTop);
+    TSelectEventOrSetRequest request{.addOnly = !edit,
+                                     .note = command != TEventCommand::AddPersonal &&
+                                             command != TEventCommand::AddCelebration,
+                                     .preselectedSet = m_window.Settings().State().lastPersonalSetName};
+    for (const TDayEvent& e : events)
+      request.events.push_back(TSelectEventRow{.text = e.texts.join(QStringLiteral(" / ")),
+                                               .key = e.key,
+                                               .kindName = language.KindNames().value(e.kind),
+                                               .setName = e.set->name});
+    for (const TDateSetInfo* s : sets)
+      request.sets << s->name;
+    dialog.Prepare(request);
+    if (dialog.exec() != QDialog::Accepted)
+      return;
+    goToEditor = dialog.GoToEditor();
+    if (edit && dialog.EventChosen()) {
+      event = &events[static_cast<std::size_t>(std::max(dialog.ChosenEvent(), 0))];
+      set = event->set;
+    } else {
+      // Editing, the user chose a set instead: a note is added to it.
+      if (edit)
+        command = TEventCommand::AddNote;
+      edit = false;
+      event = nullptr;
+      set = nullptr;
+      for (TDateSetInfo* s : sets)
+        if (s->name == dialog.ChosenSet())
+          set = s;
+    }
+  }
+  if (!set)
     return;
-  const int kind = command == TEventCommand::AddNote ? ekNote : ekPersonalEvent;
-  RunEditor(*set, kind, NewKey(command, date), date, false);
+  int kind = ekNote;
+  QString key;
+  if (edit) {
+    kind = event->kind;
+    key = event->key;
+  } else {
+    if (!SelectForAdding(*set))
+      return;
+    kind = command == TEventCommand::AddNote ? ekNote : ekPersonalEvent;
+    key = NewKey(command, date);
+  }
+  if (!MayWrite(*set))
+    return;
+  if (goToEditor)
+    m_window.Pages().DatesSets().OpenSetEditor(TSetType::Personal, set->name, kind, key);
+  else
+    RunEditor(*set, kind, key, date, edit);
+}
+
+std::vector<TEventEditing::TDayEvent> TEventEditing::DayEvents(TDateTime date) const
+{
+  // The day's personal events and notes; consecutive occurrences of one key of one
+  // set are one event with several texts.
+  std::vector<TDayEvent> events;
+  const TEventsContainer& container = m_window.Events();
+  const std::vector<TEventRecord>* records = container.IsBusy() ? nullptr : container.EventsOf(date);
+  if (!records)
+    return events;
+  for (const TEventRecord& r : *records) {
+    if (!IsPersonalOrNote(r.dayType) || r.sources.empty())
+      continue;
+    TDateSetInfo* set = nullptr;
+    for (auto& [name, candidate] : m_window.Dates().Catalogue(TSetType::Personal))
+      if (&candidate == r.sources.front())
+        set = &candidate;
+    if (!set)
+      continue;
+    if (!events.empty() && events.back().set == set && events.back().key == r.key) {
+      events.back().texts << r.text;
+      continue;
+    }
+    events.push_back(
+        TDayEvent{.set = set, .key = r.key, .kind = *KindOfDayTypeFlag(r.dayType), .texts = {r.text}});
+  }
+  return events;
 }
 
 void TEventEditing::EditFromDatesList()
@@ -118,63 +191,37 @@ void TEventEditing::EditFromDatesList()
     }
 }
 
-bool TEventEditing::CreateFirstPersonalSet()
-{
-  // Without a set information dialog the set gets a plain name and the user as its
-  // owner; both can be changed in the file later.
-  const QString folder = m_window.Settings().Files().datesFolder;
-  const QString name = QStringLiteral("Personal events");
-  QString path = QDir(folder).filePath(name + QStringLiteral(".pdt"));
-  for (int n = 2; QFileInfo::exists(path); ++n)
-    path = QDir(folder).filePath(QStringLiteral("%1 %2.pdt").arg(name).arg(n));
-  TNewSetHeader header;
-  header.name = QFileInfo(path).completeBaseName();
-  header.owner = qEnvironmentVariable("USER");
-  QString error;
-  if (!QDir().mkpath(folder) || !WriteNewSetFile(path, TSetType::Personal, header, &error)) {
-    m_env.message(MessageText(m_window.Language(), 33, QDir::toNativeSeparators(path)));
-    return false;
-  }
-  TDates& dates = m_window.Dates();
-  dates.Rescan(false, false);
-  for (auto& [setName, set] : dates.Catalogue(TSetType::Personal)) {
-    if (QFileInfo(set.path) != QFileInfo(path))
-      continue;
-    dates.SelectSet(TSetType::Personal, set, true);
-    m_window.Settings().SelectedSets(TSetType::Personal).append(QFileInfo(path).fileName());
-  }
-  m_window.Pages().DatesSets().FillSetLists();
-  return true;
-}
-
-TDateSetInfo* TEventEditing::SetForAdding()
+std::vector<TDateSetInfo*> TEventEditing::SetsForAdding()
 {
   TDates& dates = m_window.Dates();
   TUnicodeStringDateSetInfoMap& personal = dates.Catalogue(TSetType::Personal);
-  std::vector<TDateSetInfo*> checked;
+  std::vector<TDateSetInfo*> sets;
   for (auto& [name, set] : personal)
     if (set.selected)
-      checked.push_back(&set);
-  if (checked.empty())
+      sets.push_back(&set);
+  // None checked: a single set is checked and used; of several, any may be chosen.
+  if (sets.empty() && personal.size() == 1 && SelectForAdding(personal.begin()->second))
+    sets.push_back(&personal.begin()->second);
+  if (sets.empty())
     for (auto& [name, set] : personal)
-      checked.push_back(&set);
-  // Without the choice dialog: the set used last, else the first of the list.
-  TState& state = m_window.Settings().State();
-  TDateSetInfo* set = checked.front();
-  for (TDateSetInfo* candidate : checked)
-    if (candidate->name == state.lastPersonalSetName)
-      set = candidate;
-  state.lastPersonalSetName = set->name;
-  if (!set->selected) {
-    if (!dates.SelectSet(TSetType::Personal, *set, true))
-      return nullptr;
-    QStringList& selected = m_window.Settings().SelectedSets(TSetType::Personal);
-    const QString fileName = QFileInfo(set->path).fileName();
-    if (!selected.contains(fileName))
-      selected << fileName;
-    m_window.RefreshAll({});
-  }
-  return set;
+      sets.push_back(&set);
+  return sets;
+}
+
+bool TEventEditing::SelectForAdding(TDateSetInfo& set)
+{
+  m_window.Settings().State().lastPersonalSetName = set.name;
+  if (set.selected)
+    return true;
+  if (!m_window.Dates().SelectSet(TSetType::Personal, set, true))
+    return false;
+  QStringList& selected = m_window.Settings().SelectedSets(TSetType::Personal);
+  const QString fileName = QFileInfo(set.path).fileName();
+  if (!selected.contains(fileName))
+    selected << fileName;
+  m_window.Pages().DatesSets().FillSetLists();
+  m_window.RefreshAll({});
+  return true;
 }
 
 bool TEventEditing::MayWrite(const TDateSetInfo& set)

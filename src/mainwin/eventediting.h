@@ -8,6 +8,9 @@
 #include "mainwin/maincommands.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace orv {
 
@@ -35,11 +38,20 @@ public:
   void EditFromDatesList();
 
 private:
-  /// The personal set a new event goes to, selected and loaded; nullptr to stop.
-  TDateSetInfo* SetForAdding();
-  /// A first personal set, created in the dates folder and selected, so that the
-  /// event asked for has a home; false when the file could not be written.
-  bool CreateFirstPersonalSet();
+  /// One personal event or note of a day: a key of a set, with its texts.
+  struct TDayEvent {
+    TDateSetInfo* set = nullptr;
+    QString key;
+    int kind = 0; // ekPersonalEvent or ekNote
+    QStringList texts;
+  };
+  [[nodiscard]] std::vector<TDayEvent> DayEvents(TDateTime date) const;
+  /// The personal sets a new event may go to: the checked ones; without any, the
+  /// only set (checked now) or all of them.
+  std::vector<TDateSetInfo*> SetsForAdding();
+  /// The set a new event goes to becomes the last used one and is checked and
+  /// loaded; false when it cannot be loaded.
+  bool SelectForAdding(TDateSetInfo& set);
   /// Asks when the file cannot be written; false to stop.
   bool MayWrite(const TDateSetInfo& set);
   /// Opens the event editor on one event of the set and stores what it returns.

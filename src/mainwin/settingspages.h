@@ -157,6 +157,14 @@ public:
   void FillSetLists();
   /// The folder of the chosen place is scanned again (the Apply button).
   void ApplyDatesFolder();
+  /// Opens the set editor on the set named `name`, at the tab of `kind` and the row
+  /// of `key`; after OK the set is read again, the lists refilled and the views
+  /// refreshed (datessetspage_editing.cpp).
+  void OpenSetEditor(TSetType type, const QString& name, int kind = -1, const QString& key = {});
+  /// "+" of list `type` (0 common, 1 personal, 2 additional): a new set through the
+  /// set information dialog, then listed, checked, selected and, with `openEditor`,
+  /// opened in the set editor.
+  void AddSet(int type, bool openEditor = true);
 
 private:
   struct TGroup {
@@ -180,6 +188,8 @@ private:
   void SelectAll(int type, bool on);
   void ShowHeader(int type);
   void EditExternally(int type);
+  /// "#" and a double click on an entry: the set in the set editor.
+  void EditInternally(int type);
   void DeleteSet(int type);
   /// The set of the list's current entry whose file still exists; reports a
   /// vanished file and unselects its set.

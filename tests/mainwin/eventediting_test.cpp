@@ -4,6 +4,10 @@
 // and still there when the program starts again.
 
 #include "editors/editeventdialog.h"
+#include "editors/editsetinfodialog.h"
+#include "editors/internaleditor.h"
+#include "editors/modal.h"
+#include "editors/selecteventorsetdialog.h"
 #include "engine/eventkinds.h"
 #include "list/eventsgrid.h"
 #include "mainwindow_fixture.h"
@@ -12,9 +16,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace orv {
 namespace {
@@ -215,15 +223,102 @@ TEST_F(EventEditingTest, WithoutAPersonalSetNoLeavesItAndYesCreatesOneForTheEven
   EXPECT_TRUE(m_questions[0].startsWith(QStringLiteral("You have not created any sets of personal dates")));
   EXPECT_FALSE(QFile::exists(created));
 
+  // Yes makes the set through the set information dialog, then the event goes in.
   m_answer = true;
+  test::TWhenModal<TfmEditSetInfo> info([](TfmEditSetInfo& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Add new set"));
+    QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("ledSetName")),
+                     QStringLiteral("Personal events"));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btOK")), Qt::LeftButton);
+  });
   WhenEditorShown([](TfmEditEvent& editor) { TypeAndConfirm(editor, QStringLiteral("Ann")); });
   DoubleClickDay(QDate(2024, 3, 15), Qt::ShiftModifier);
+  ASSERT_TRUE(info.Seen());
   ASSERT_TRUE(m_editorSeen);
   ASSERT_TRUE(QFile::exists(created));
   EXPECT_TRUE(test::ReadBytes(created).contains("15.03=Ann"));
   EXPECT_TRUE(
       m_window->Settings().SelectedSets(TSetType::Personal).contains(QStringLiteral("Personal events.pdt")));
   EXPECT_TRUE(CalendarFlags(QDate(2024, 3, 15)) & DayTypeFlagOfKind(ekPersonalEvent));
+}
+
+TEST_F(EventEditingTest, WithTwoCheckedSetsTheUserChoosesWhereTheEventGoes)
+{
+  PutPersonalSet("[Personal]\r\n[Notes]\r\n");
+  const QString other = ProgramFolder() + QStringLiteral("/Dates/Club.pdt");
+  test::WriteBytes(other,
+                   "\xEF\xBB\xBF[DatesInfo]\r\nEncoding=UTF-8\r\nName=Club\r\n[Personal]\r\n[Notes]\r\n");
+  PutIni("[State]\r\nFirstRun=0\r\n[PersonalDatesSelected]\r\nMine.pdt=1\r\nClub.pdt=1\r\n");
+  OpenShown(QDate(2024, 3, 5));
+  test::TWhenModal<TfmSelectEventOrSet> choice([](TfmSelectEventOrSet& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Add event"));
+    auto* sets = dialog.findChild<QListWidget*>(QStringLiteral("lvDatesSetsList"));
+    ASSERT_NE(sets, nullptr);
+    ASSERT_EQ(sets->count(), 2);
+    sets->setCurrentRow(0); // "Club", sorted first
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btOK")), Qt::LeftButton);
+  });
+  WhenEditorShown([](TfmEditEvent& editor) { TypeAndConfirm(editor, QStringLiteral("Match")); });
+  DoubleClickDay(QDate(2024, 3, 16), Qt::ShiftModifier);
+  ASSERT_TRUE(choice.Seen());
+  ASSERT_TRUE(m_editorSeen);
+  EXPECT_TRUE(test::ReadBytes(other).contains("16.03=Match"));
+  EXPECT_FALSE(test::ReadBytes(SetPath()).contains("Match"));
+  EXPECT_EQ(m_window->Settings().State().lastPersonalSetName, QStringLiteral("Club"));
+  EXPECT_TRUE(ListShows(QStringLiteral("Match")));
+}
+
+TEST_F(EventEditingTest, ADayWithANoteAndAnEventOffersBothAndTheNoteOpensInNoteMode)
+{
+  PutPersonalSet("[Personal]\r\n12.03=Ann\r\n[Notes]\r\n12.03.2024=Dentist\r\n");
+  OpenShown(QDate(2024, 3, 5));
+  test::TWhenModal<TfmSelectEventOrSet> choice([](TfmSelectEventOrSet& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Edit/add event"));
+    auto* events = dialog.findChild<QTreeWidget*>(QStringLiteral("lvEventsList"));
+    ASSERT_NE(events, nullptr);
+    ASSERT_EQ(events->topLevelItemCount(), 2);
+    for (int row = 0; row < 2; ++row)
+      if (events->topLevelItem(row)->text(0) == QStringLiteral("Dentist"))
+        events->setCurrentItem(events->topLevelItem(row));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btOK")), Qt::LeftButton);
+  });
+  WhenEditorShown([](TfmEditEvent& editor) {
+    EXPECT_EQ(editor.windowTitle(), QStringLiteral("Event editing"));
+    EXPECT_EQ(editor.findChild<QLineEdit*>(QStringLiteral("edEventText"))->text(), QStringLiteral("Dentist"));
+    editor.findChild<QLineEdit*>(QStringLiteral("edEventText"))->setText(QStringLiteral("Dentist at 9"));
+    QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("btOK")), Qt::LeftButton);
+  });
+  DoubleClickDay(QDate(2024, 3, 12), Qt::NoModifier);
+  ASSERT_TRUE(choice.Seen());
+  ASSERT_TRUE(m_editorSeen);
+  const QStringList lines = FileLines();
+  EXPECT_TRUE(lines.contains(QStringLiteral("12.03.2024=Dentist at 9"))) << lines.join(u'|').toStdString();
+  EXPECT_TRUE(lines.contains(QStringLiteral("12.03=Ann")));
+}
+
+TEST_F(EventEditingTest, TheChoiceCanOpenTheSetEditorOnTheEvent)
+{
+  PutPersonalSet("[Personal]\r\n01.01=X\r\n12.03=Ann\r\n[Notes]\r\n01.01.2024=Y\r\n12.03.2024=Dentist\r\n");
+  OpenShown(QDate(2024, 3, 5));
+  test::TWhenModal<TfmSelectEventOrSet> choice([](TfmSelectEventOrSet& dialog) {
+    auto* events = dialog.findChild<QTreeWidget*>(QStringLiteral("lvEventsList"));
+    ASSERT_NE(events, nullptr);
+    for (int row = 0; row < events->topLevelItemCount(); ++row)
+      if (events->topLevelItem(row)->text(0) == QStringLiteral("Dentist"))
+        events->setCurrentItem(events->topLevelItem(row));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btGoToInternalEditor")), Qt::LeftButton);
+  });
+  test::TWhenModal<TfmInternalEditor> setEditor([](TfmInternalEditor& editor) {
+    EXPECT_EQ(editor.findChild<QTabBar*>(QStringLiteral("tcEvents"))->currentIndex(), 1) << "the Notes tab";
+    auto* grid = editor.findChild<QTableWidget*>(QStringLiteral("sgrEvents"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->currentRow(), 1) << "on the note's row";
+    editor.reject();
+  });
+  DoubleClickDay(QDate(2024, 3, 12), Qt::NoModifier);
+  ASSERT_TRUE(choice.Seen());
+  EXPECT_TRUE(setEditor.Seen());
+  EXPECT_FALSE(m_editorSeen) << "the set editor instead of the event editor";
 }
 
 } // namespace
