@@ -118,8 +118,7 @@ void TfmInternalEditor::BuildControls()
   properties->setObjectName(QStringLiteral("miEditSetProperties"));
   QAction* formats = m_pmDatesSetParameters->addAction(l.Text(u"EditDatesSet", u"5_0"));
   formats->setObjectName(QStringLiteral("miEditLocalCelebrationsFormat"));
-  // The celebration formats dialog is not part of the program yet.
-  formats->setEnabled(false);
+  connect(formats, &QAction::triggered, this, [this] { EditLocalFormats(); });
   m_bbtDatesSetParameters->setMenu(m_pmDatesSetParameters);
   buttons->addWidget(m_bbtDatesSetParameters);
   buttons->addStretch(1);

@@ -103,6 +103,8 @@ private:
   void DeleteEvents();
   void MoveEvents(int direction);
   void MoveTo(int tab);
+  /// The set's own celebration formats, rewritten into its "CelebrationFormats" section.
+  void EditLocalFormats();
   /// Inserts an event; a key already there takes the text, with the message
   /// that says so.
   void InsertEvent(const QString& key, const QString& text, int position);

@@ -6,6 +6,8 @@
 #include "editors/editsetinfodialog.h"
 #include "editors/eventrows.h"
 #include "editors/internaleditor.h"
+
+#include "editors/celebrationformatsdialog.h"
 #include "settings/language.h"
 
 #include <QFileInfo>
@@ -147,6 +149,31 @@ void TfmInternalEditor::ShowMoveToMenu(QPoint at)
   if (row < m_rows->Top() || row > m_rows->Bottom())
     m_rows->Select(row, row);
   m_pmMoveTo->popup(m_sgrEvents->viewport()->mapToGlobal(at));
+}
+
+void TfmInternalEditor::EditLocalFormats()
+{
+  auto section = std::find_if(m_lines.sections.begin(), m_lines.sections.end(), [](const TSetSection& s) {
+    return s.Name().compare(QStringView(kCelebrationFormatsSection), Qt::CaseInsensitive) == 0;
+  });
+  if (section == m_lines.sections.end())
+    section = m_lines.sections.insert(m_lines.sections.end(), TSetSection{});
+  TfmEditCelebrationFormats dialog(this, m_language);
+  dialog.Load(ReadCelebrationFormats(TIniFile::FromText(section->lines.join(u'\n')), true), m_lines.path);
+  if (dialog.exec() != QDialog::Accepted)
+    return;
+  // Written anew: the header, the count, then the number and the text of each; a set
+  // without formats of its own keeps no section.
+  const TCelebrationFormats formats = dialog.Formats();
+  section->lines.clear();
+  if (formats.formats.empty())
+    return;
+  section->lines << u'[' + QString::fromUtf16(kCelebrationFormatsSection) + u']'
+                 << QStringLiteral("Count=%1").arg(formats.formats.size());
+  for (std::size_t i = 0; i < formats.formats.size(); ++i) {
+    section->lines << QStringLiteral("%1.UN=%2").arg(i + 1).arg(formats.formats[i].number)
+                   << QStringLiteral("%1=%2").arg(i + 1).arg(formats.formats[i].format);
+  }
 }
 
 void TfmInternalEditor::EditSetProperties()

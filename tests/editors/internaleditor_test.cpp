@@ -2,6 +2,7 @@
 // cleans up, what each command does to the rows, and the bytes OK writes (or, on
 // Cancel and on a file changed by another program, does not write).
 
+#include "editors/celebrationformatsdialog.h"
 #include "editors/editeventdialog.h"
 #include "editors/editsetinfodialog.h"
 #include "editors/internaleditor.h"
@@ -147,6 +148,28 @@ TEST_F(InternalEditorTest, AMissingNotesSectionShowsAnEmptyTabAndIsWrittenAsItsH
   EXPECT_EQ(Rows(), QStringList{"="}) << "an empty section shows one empty row";
   ASSERT_TRUE(PressOk());
   EXPECT_EQ(Bytes(), kPersonalHeader + "\r\n[Personal]\r\n01.03=A\r\n\r\n[Notes]\r\n");
+}
+
+TEST_F(InternalEditorTest, LocalCelebrationFormatsAreRewrittenAsCountNumbersAndTexts)
+{
+  Open(kPersonalHeader + "[Personal]\r\n01.03=A\r\n[Notes]\r\n[CelebrationFormats]\r\nCount=1\r\n1.UN=2\r\n"
+                         "1=Old %A\r\n");
+  auto* item = Control<QAction>(editor, "miEditLocalCelebrationsFormat");
+  ASSERT_NE(item, nullptr);
+  ASSERT_TRUE(item->isEnabled());
+  test::TWhenModal<TfmEditCelebrationFormats> when([](TfmEditCelebrationFormats& dialog) {
+    auto* edit = Control<QLineEdit>(dialog, "edFormat0");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text().toStdString(), "Old %A");
+    edit->setText(QStringLiteral("%N: %A years"));
+    QTest::mouseClick(Control<QAbstractButton>(dialog, "btOK"), Qt::LeftButton);
+  });
+  item->trigger();
+  ASSERT_TRUE(when.Seen());
+  ASSERT_TRUE(PressOk());
+  EXPECT_EQ(Bytes(), kPersonalHeader +
+                         "\r\n[Personal]\r\n01.03=A\r\n\r\n[Notes]\r\n\r\n[CelebrationFormats]\r\n"
+                         "Count=1\r\n1.UN=2\r\n1=%N: %A years\r\n");
 }
 
 TEST_F(InternalEditorTest, CancelWritesNothing)
