@@ -18,6 +18,21 @@
 
 namespace orv {
 
+QPoint BesideOwner(const QRect& owner, QSize dialog, const std::optional<QRect>& workArea) noexcept
+{
+  QPoint at(owner.left() + owner.width(), owner.top() + (owner.height() - dialog.height()) / 2);
+  if (!workArea)
+    return at;
+  const QRect& area = *workArea;
+  const int areaRight = area.left() + area.width(); // exclusive
+  const int areaBottom = area.top() + area.height();
+  if (at.x() + dialog.width() > areaRight)
+    at.setX(owner.left() + owner.width() - dialog.width());
+  at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), areaRight - dialog.width())));
+  at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), areaBottom - dialog.height())));
+  return at;
+}
+
 TfmMoveWeekendDay::TfmMoveWeekendDay(QWidget* mainWindow)
     : TSmallDialog(mainWindow)
     , m_lbSourceDate(new QLabel(this))
@@ -207,19 +222,11 @@ void TfmMoveWeekendDay::setVisible(bool visible)
 {
   if (visible && !isVisible()) {
     // Always on top, whatever the main window does: it is used together with the
-    // calendar. It stands beside the main window's right edge, inside the screen.
+    // calendar.
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     adjustSize();
-    if (const QWidget* owner = parentWidget(); owner && owner->isVisible()) {
-      const QRect frame = owner->frameGeometry();
-      const QSize size = frameGeometry().size();
-      QPoint at(frame.right() - size.width(), frame.top() + (frame.height() - size.height()) / 2);
-      if (const auto area = WorkArea(owner)) {
-        at.setX(std::clamp(at.x(), area->left(), std::max(area->left(), area->right() - size.width())));
-        at.setY(std::clamp(at.y(), area->top(), std::max(area->top(), area->bottom() - size.height())));
-      }
-      move(at);
-    }
+    if (const QWidget* owner = parentWidget(); owner && owner->isVisible())
+      move(BesideOwner(owner->frameGeometry(), sizeHint(), WorkArea(owner)));
   }
   QDialog::setVisible(visible);
 }

@@ -19,6 +19,13 @@ namespace orv {
 
 class TLanguage;
 
+/// Where the move window stands: right of the owner's frame `owner`, centred on
+/// its height, when the work area has room there; otherwise inside the owner's
+/// right edge (over the settings panel, which waits meanwhile). Kept inside the
+/// work area when there is one.
+[[nodiscard]] QPoint BesideOwner(const QRect& owner, QSize dialog,
+                                 const std::optional<QRect>& workArea) noexcept;
+
 /// What the window asks of the main window.
 struct TMoveWeekendHooks {
   /// on: the calendar becomes the window's date picker (no range selection, no

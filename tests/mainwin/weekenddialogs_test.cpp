@@ -35,6 +35,29 @@ const TDateTime kSaturday = EncodeDate(2024, 3, 9);
 const TDateTime kSunday = EncodeDate(2024, 3, 10);
 const TDateTime kMonday = EncodeDate(2024, 3, 11);
 
+TEST(MoveWeekendPlace, RightOfTheMainWindowWhereThereIsRoom)
+{
+  const QSize dialog(360, 150);
+  const QRect screen(0, 0, 1600, 900);
+  struct {
+    const char* name;
+    QRect owner;
+    std::optional<QRect> area;
+    QPoint expected;
+  } const cases[] = {
+      {"room on the right", QRect(0, 0, 1000, 700), screen, QPoint(1000, 275)},
+      {"no room: inside the right edge", QRect(100, 80, 1200, 800), screen, QPoint(940, 405)},
+      {"maximised", screen, screen, QPoint(1240, 375)},
+      {"owner reaching below the screen", QRect(0, 800, 1000, 700), screen, QPoint(1000, 750)},
+      {"owner left of the screen", QRect(-1500, 0, 1000, 700), screen, QPoint(0, 275)},
+      {"no work area known", QRect(100, 80, 1200, 800), std::nullopt, QPoint(1300, 405)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(BesideOwner(c.owner, dialog, c.area), c.expected);
+  }
+}
+
 class WeekendDialogsTest : public MainWindowTest {
 protected:
   QPoint CellCentre(TDateTime date) const
