@@ -10,6 +10,7 @@
 #include "mainwin/maincommands.h"
 #include "mainwin/moveweekenddialog.h"
 #include "mainwin/movingdaysdialog.h"
+#include "mainwin/traycontroller.h"
 #include "platform/gui/drawgrid.h"
 #include "views/calendargrid.h"
 #include "views/gridcell.h"
@@ -293,6 +294,27 @@ TEST_F(WeekendDialogsTest, TheContextMenuWaitsUntilTheMoveWindowCloses)
   QApplication::sendEvent(viewport, &event);
   EXPECT_TRUE(m_window->Menu().Menu()->isVisible()); // given back on close
   m_window->Menu().Menu()->hide();
+}
+
+TEST_F(WeekendDialogsTest, TheMoveWindowHidesAndReturnsWithTheMainWindow)
+{
+  PutIni("[State]\r\nFirstRun=0\r\n");
+  OpenShown(QDate(2024, 3, 5));
+  TfmMoveWeekendDay& dialog = MoveWeekendFrom(kSaturday);
+  ClickCalendar(CellCentre(kMonday));
+  m_window->Tray().HideMainToTray();
+  ASSERT_FALSE(m_window->isVisible());
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_TRUE(dialog.IsOpen());
+  m_window->Tray().RestoreMainFromTray();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.Target(), kMonday); // the choice survives
+  EXPECT_TRUE(m_window->Commands().WeekendPickerActive());
+  dialog.reject();
+  EXPECT_FALSE(dialog.IsOpen());
+  m_window->Tray().HideMainToTray();
+  m_window->Tray().RestoreMainFromTray();
+  EXPECT_FALSE(dialog.isVisible()); // closed stays closed
 }
 
 /// Three moves: one of 2023, one across the new year 2024/2025 and one of June 2024,
