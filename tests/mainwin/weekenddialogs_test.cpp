@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <functional>
@@ -403,16 +404,20 @@ TEST_F(WeekendDialogsTest, DeletingKeepsThePositionAndOnlyOkStoresIt)
   EXPECT_TRUE(IniBytes().contains("ShowHintInCalendar=0"));
 }
 
-TEST_F(WeekendDialogsTest, TheCalendarPageButtonOpensTheList)
+TEST_F(WeekendDialogsTest, TheCalendarPageButtonOpensTheListWithItsHelpOnF1)
 {
   PutIni(kThreeMoves);
   OpenShown(QDate(2024, 3, 5));
   auto* button = Control<QPushButton>(*m_window, "btMovingWeekendDays");
   ASSERT_TRUE(button->isEnabled());
-  WhenListShown([](TfmConfigWeekendMoving& dialog) {
+  WhenListShown([this](TfmConfigWeekendMoving& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "Move weekend days");
     EXPECT_EQ(Control<QLabel>(dialog, "lbHowToAdd")->text(),
               "Weekend days can be moved via the calendar context menu");
+    QTest::keyClick(Control<QTreeWidget>(dialog, "lvMovingWeekend"), Qt::Key_F1);
+    ASSERT_EQ(m_openedUrls.size(), 1U);
+    EXPECT_TRUE(m_openedUrls.front().toLocalFile().endsWith("/Help/English/DialogMovingWeekendDays.htm"))
+        << m_openedUrls.front().toString().toStdString();
     dialog.reject();
   });
   button->click();
