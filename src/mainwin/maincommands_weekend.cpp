@@ -57,8 +57,12 @@ void TMainCommands::AddWeekendMove(TDateTime from, TDateTime to)
 
 void TMainCommands::StoreWeekendMoves()
 {
-  ApplyEngineSettings(m_window);
   m_window.Settings().SaveMoveWeekend();
+  // The worker reads the engine's settings while it computes: they change once it
+  // is idle, before the refresh that is put off behind them.
+  const auto apply = [this] { ApplyEngineSettings(m_window); };
+  if (!m_window.Gate().DeferWhileBusy(apply))
+    apply();
 }
 
 void TMainCommands::ConfigureMoving()
