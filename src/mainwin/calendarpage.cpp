@@ -60,7 +60,8 @@ TCalendarPage::TCalendarPage(TfmMain& window, QWidget* page)
   });
   m_btMovingWeekendDays = new QPushButton(page);
   m_btMovingWeekendDays->setObjectName(QStringLiteral("btMovingWeekendDays"));
-  m_btMovingWeekendDays->setEnabled(false); // the weekend-moving dialogs arrive later
+  connect(m_btMovingWeekendDays, &QPushButton::clicked, this,
+          [this] { Window().Commands().ConfigureMoving(); });
   Layout()->addWidget(m_btMovingWeekendDays);
 
   QBoxLayout* weeks = nullptr;

@@ -70,16 +70,11 @@ TMainCommands::TMainCommands(TfmMain& window, TCommandsEnvironment environment)
 {
 }
 
-bool TMainCommands::Available(TMenuCommand command)
+bool TMainCommands::Available(TMenuCommand)
 {
-  switch (command) {
-  // The weekend-moving windows come later.
-  case TMenuCommand::MoveWeekend:
-  case TMenuCommand::ConfigureMoving:
-    return false;
-  default:
-    return true;
-  }
+  // Every item has its window now; the menu keeps asking, so an item whose window
+  // is missing can still be shown disabled.
+  return true;
 }
 
 void TMainCommands::Run(TMenuCommand command)
@@ -111,6 +106,13 @@ void TMainCommands::Run(TMenuCommand command)
   case TMenuCommand::AbortMoving:
     if (context.day)
       AbortMoving(*context.day);
+    break;
+  case TMenuCommand::MoveWeekend:
+    if (context.day)
+      MoveWeekend(context.day->date);
+    break;
+  case TMenuCommand::ConfigureMoving:
+    ConfigureMoving();
     break;
   case TMenuCommand::CopyEventListSelected:
   case TMenuCommand::CopyEventListAll:
@@ -181,6 +183,10 @@ TMenuContext TMainCommands::ContextAt(TMenuOwner owner, int col, int row) const
 
 void TMainCommands::PopupMenu(TMenuOwner owner, QWidget* widget, QPoint pos)
 {
+  // While the move window picks a day on the calendar, a menu would start other
+  // commands under it.
+  if (m_weekendPicker)
+    return;
   TGridCoord cell;
   if (owner == TMenuOwner::Calendar)
     cell = m_window.dgrCalendarGrid().MouseCoord(pos);
@@ -190,6 +196,11 @@ void TMainCommands::PopupMenu(TMenuOwner owner, QWidget* widget, QPoint pos)
 
 void TMainCommands::OfferMenu()
 {
+  if (m_weekendPicker) {
+    // The menu key still reaches the menu: it closes again before it is used.
+    QMetaObject::invokeMethod(m_window.Menu().Menu(), &QMenu::close, Qt::QueuedConnection);
+    return;
+  }
   TMenuContext context;
   if (m_pending) {
     context = *m_pending;
@@ -260,7 +271,7 @@ void TMainCommands::AbortMoving(const TMenuDay& day)
   if (!m_env.ask(question))
     return;
   moves.erase(move);
-  m_window.Dates().Settings().weekendMoves = moves;
+  StoreWeekendMoves();
   m_window.RefreshAll();
 }
 

@@ -59,6 +59,15 @@ public:
   void SetAsCurrent(TDateTime date);
   void SelectFrom(TDateTime date);
   void AbortMoving(const TMenuDay& day);
+  /// Opens the window that moves the weekend day `date` and lends it the calendar.
+  void MoveWeekend(TDateTime date);
+  /// The list of weekend moves, modal; OK stores it and refreshes everything.
+  void ConfigureMoving();
+  /// The move window has the calendar: clicks pick its target.
+  [[nodiscard]] bool WeekendPickerActive() const noexcept { return m_weekendPicker; }
+  /// A left click on the calendar while the move window has it: a day, or nullopt
+  /// for any other place.
+  void PickWeekendTarget(std::optional<TDateTime> date);
   void ScrollListTo(TDateTime date);
   void CopyDatesList(bool all);
   /// With `findNext` and a text searched before, goes on from the selected row;
@@ -68,11 +77,19 @@ public:
 private:
   /// Shows the dates list when it is hidden; false when there is no list to use.
   bool ShowDatesList();
+  /// Lends the calendar to the move window (on) or takes it back (off).
+  void LendCalendar(bool on);
+  /// Appends a move made in the move window, stores the moves and refreshes.
+  void AddWeekendMove(TDateTime from, TDateTime to);
+  /// The engine takes the moves and their options; the moves are written to the
+  /// settings file at once.
+  void StoreWeekendMoves();
 
   TfmMain& m_window;
   TCommandsEnvironment m_env;
   QString m_searchText;                  // kept between searches
   std::optional<TMenuContext> m_pending; // the place of a right click
+  bool m_weekendPicker = false;          // the move window has the calendar
 };
 
 } // namespace orv

@@ -4,6 +4,8 @@
 #include "mainwin/gotoyeardialog.h"
 #include "mainwin/inputbox.h"
 #include "mainwin/messagedialog.h"
+#include "mainwin/moveweekenddialog.h"
+#include "mainwin/movingdaysdialog.h"
 #include "mainwin/progresswindow.h"
 #include "mainwin/selecttodialog.h"
 
@@ -18,11 +20,13 @@ TMainDialogs::TMainDialogs(QWidget* owner)
     , message(new TfmMessage(owner))
     , inputBox(new TfmInputBox(owner))
     , progress(new TfmProgress(owner))
+    , moveWeekend(new TfmMoveWeekendDay(owner))
+    , configMoving(new TfmConfigWeekendMoving(owner))
 {
   // Dialogs are windows of their own: they take the program font from the main
   // window only when asked to.
-  for (QWidget* dialog :
-       std::initializer_list<QWidget*>{find, goToYear, selectTo, message, inputBox, progress})
+  for (QWidget* dialog : std::initializer_list<QWidget*>{find, goToYear, selectTo, message, inputBox,
+                                                         progress, moveWeekend, configMoving})
     dialog->setAttribute(Qt::WA_WindowPropagation);
 }
 
@@ -33,11 +37,14 @@ void TMainDialogs::Retranslate(const TLanguage& language) const
   selectTo->Retranslate(language);
   message->Retranslate(language);
   inputBox->Retranslate(language);
+  moveWeekend->Retranslate(language);
+  configMoving->Retranslate(language);
 }
 
 void TMainDialogs::SetHelpHandler(const std::function<void(const QString&)>& help) const
 {
-  for (TSmallDialog* dialog : std::initializer_list<TSmallDialog*>{goToYear, selectTo, inputBox})
+  for (TSmallDialog* dialog :
+       std::initializer_list<TSmallDialog*>{goToYear, selectTo, inputBox, moveWeekend, configMoving})
     dialog->SetHelpHandler(help);
 }
 

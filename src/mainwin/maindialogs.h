@@ -18,6 +18,8 @@ class TfmInputBox;
 class TfmMessage;
 class TfmProgress;
 class TfmSelectTo;
+class TfmMoveWeekendDay;
+class TfmConfigWeekendMoving;
 
 struct TMainDialogs {
   /// The dialogs are children of `owner`, which deletes them.
@@ -33,6 +35,8 @@ struct TMainDialogs {
   TfmMessage* message = nullptr;
   TfmInputBox* inputBox = nullptr;
   TfmProgress* progress = nullptr;
+  TfmMoveWeekendDay* moveWeekend = nullptr;       // not modal: it borrows the calendar
+  TfmConfigWeekendMoving* configMoving = nullptr; // the list of weekend moves
 };
 
 } // namespace orv

@@ -95,6 +95,8 @@ public:
   [[nodiscard]] TDrawGrid& dgrCalendarGrid() const noexcept { return *m_dgrCalendarGrid; }
   [[nodiscard]] const TMainDialogs& Dialogs() const noexcept { return *m_dialogs; }
   [[nodiscard]] TMainMenu& Menu() const noexcept { return *m_menu; }
+  /// The settings panel (pnSettings), disabled while the move window has the calendar.
+  [[nodiscard]] QWidget& SettingsPanelWidget() const noexcept;
   /// The settings panel's pages.
   [[nodiscard]] TSettingsPages& Pages() const noexcept { return *m_pages; }
   /// The menu's and the keys' commands.

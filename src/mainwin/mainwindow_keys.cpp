@@ -6,6 +6,7 @@
 #include "mainwin/mainwindow.h"
 
 #include "engine/eventscontainer.h"
+#include "mainwin/moveweekenddialog.h"
 #include "mainwin/settingspanel.h"
 #include "mainwin/splitterbar.h"
 #include "mainwin/traycontroller.h"
@@ -123,6 +124,9 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
       if (list && list->count() > 0 && (list->item(0)->flags() & Qt::ItemIsUserCheckable))
         break;
     }
+    // While the move window picks a day, the calendar's view and panels stay put.
+    if (m_commands->WeekendPickerActive() && m_dialogs->moveWeekend->isVisible())
+      break;
     switch (key->key()) {
     case Qt::Key_Home:
       if (!shift)

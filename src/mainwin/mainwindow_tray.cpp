@@ -7,6 +7,7 @@
 
 #include "list/eventsgrid.h"
 #include "mainwin/computegate.h"
+#include "mainwin/moveweekenddialog.h"
 #include "mainwin/progresswindow.h"
 #include "mainwin/traycontroller.h"
 #include "mainwin/windowplace.h"
@@ -34,6 +35,9 @@ void TfmMain::CreateTray()
           },
       .computing = [this] { return m_gate->Computing(); },
       .progress = m_dialogs->progress,
+      .openMoveWindow = [this]() -> QWidget* {
+        return m_dialogs->moveWeekend->IsOpen() ? m_dialogs->moveWeekend : nullptr;
+      },
       .recompute = [this] { RecomputeViews({.mode = TRefreshMode::RecomputeAll}); },
       .selectInDatesList =
           [this](TDateTime date, const QString& text) {

@@ -106,20 +106,31 @@ void TfmMain::CreateCalendarView()
   };
   callbacks.navigate = [this](int delta, bool repeat) { return m_navigator->OnViewNavigate(delta, repeat); };
   callbacks.dayDoubleClick = [this](TDateTime date, Qt::KeyboardModifiers modifiers) {
-    if (!m_gate->Busy())
+    if (!m_gate->Busy() && !m_commands->WeekendPickerActive())
       m_commands->DayDoubleClick(date, modifiers);
   };
+  callbacks.pickerClick = [this](std::optional<TDateTime> date) { m_commands->PickWeekendTarget(date); };
   if (m_settings->ViewMode() == vmMonthly)
     m_calendar = std::make_unique<TCalendarGridMonthly>(*m_dgrCalendarGrid, *m_settings, *m_language,
                                                         *m_events, m_menu->Menu(), std::move(callbacks));
   else
     m_calendar = std::make_unique<TCalendarGridYearly>(*m_dgrCalendarGrid, *m_settings, *m_language,
                                                        *m_events, m_menu->Menu(), std::move(callbacks));
+  // A view made while the move window has the calendar is its picker too.
+  if (m_commands && m_commands->WeekendPickerActive()) {
+    m_calendar->SetWeekendPickerActive(true);
+    m_calendar->SetSelectionAllowed(false);
+  }
   m_menu->SyncViewMode(m_settings->ViewMode() == vmMonthly);
   // The pages show the values of the new view mode.
   if (m_pages)
     m_pages->Load();
   m_yearPanel->LayoutButtons(m_settings->ViewMode() == vmMonthly);
+}
+
+QWidget& TfmMain::SettingsPanelWidget() const noexcept
+{
+  return *m_settingsPanel;
 }
 
 void TfmMain::SwitchViewMode(int viewMode)

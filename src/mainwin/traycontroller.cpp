@@ -269,6 +269,8 @@ void TTrayController::HideMainToTray()
   *m_parts.hiddenToTray = true;
   if (m_parts.progress && m_parts.computing && m_parts.computing())
     m_parts.progress->hide();
+  if (QWidget* move = m_parts.openMoveWindow ? m_parts.openMoveWindow() : nullptr)
+    move->hide();
 }
 
 void TTrayController::RestoreMainFromTray()
@@ -294,6 +296,8 @@ void TTrayController::RestoreMainFromTray()
     if (m_parts.settings->Program().alwaysOnTop && m_popup->isVisible())
       m_popup->raise();
   }
+  if (QWidget* move = m_parts.openMoveWindow ? m_parts.openMoveWindow() : nullptr)
+    move->show();
   if (m_parts.progress && m_parts.computing && m_parts.computing())
     m_parts.progress->show();
 }

@@ -46,6 +46,9 @@ struct TTrayParts {
   /// The engine computes with the progress window up.
   std::function<bool()> computing;
   QWidget* progress = nullptr;
+  /// The move-weekend-day window while it is open, else null: it hides and
+  /// returns with the main window.
+  std::function<QWidget*()> openMoveWindow;
   std::function<void()> recompute;
   /// Selects the row of this date and text in the main dates list, when shown.
   std::function<void(TDateTime date, const QString& text)> selectInDatesList;

@@ -26,6 +26,8 @@ inline constexpr std::u16string_view kHelpStatusBar = u"InterfaceStatusBar.htm";
 inline constexpr std::u16string_view kHelpSettingsPanel = u"InterfacePanelSettings.htm";
 inline constexpr std::u16string_view kHelpGoToYear = u"DialogGoToYear.htm";
 inline constexpr std::u16string_view kHelpSelectRange = u"DialogSelectRange.htm";
+inline constexpr std::u16string_view kHelpMoveWeekend = u"DialogMoveWeekend.htm";
+inline constexpr std::u16string_view kHelpMovingWeekendDays = u"DialogMovingWeekendDays.htm";
 
 /// The page of each settings page, indexed as the settings panel's page list
 /// (0 View .. 11 Language).

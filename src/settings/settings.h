@@ -129,6 +129,10 @@ public:
   /// "FileInfo"/"Encoding" = "UTF-8" and writes the file as UTF-8. The file is
   /// replaced atomically. True when the file was written.
   bool Save(bool atExit);
+  /// Writes only the weekend moves and their options ("MoveWeekendParemeters" and
+  /// "MoveWeekend"), atomically, under the same conditions as Save; true when the
+  /// file was written.
+  bool SaveMoveWeekend();
 
   /// Opens the settings file in its detected encoding into memory (a missing file
   /// opens empty); false, after reporting "33", when it cannot be read. Other code

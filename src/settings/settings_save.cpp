@@ -63,4 +63,16 @@ bool TSettings::Save(bool atExit)
   return written;
 }
 
+bool TSettings::SaveMoveWeekend()
+{
+  if (m_files.readOnlyMedia || m_files.noWritePermission)
+    return false;
+  if (!OpenSettingsFile())
+    return false;
+  // Dates and flags are ASCII: the file keeps its encoding.
+  VisitMoveWeekend(TSectionWriter(*m_ini, kMoveWeekendParametersSection),
+                   TSectionWriter(*m_ini, kMoveWeekendSection), m_moveWeekend);
+  return CloseSettingsFile(true);
+}
+
 } // namespace orv

@@ -50,6 +50,7 @@ std::span<const TTextDefault> MoveWeekendTexts()
       {"0_1_0", "Select a date in this window, or click it directly in the calendar"},
       {"0_1_1", "Weekend days can only be moved onto weekdays"},
       {"0_1_2", "Press the button %0 to apply"},
+      {"0_1_3", "This day already belongs to another move"},
       {"1_0_0", "From"},
       {"1_0_1", "To"},
       {"1_1", "Show changes in this list for current year only"},

@@ -35,6 +35,9 @@ struct TCalendarCallbacks {
   /// A left double-click on a day cell, with the keys held (Alt, Shift, Ctrl add
   /// a note, a personal event, a celebration; none edits the day's events).
   std::function<void(TDateTime date, Qt::KeyboardModifiers modifiers)> dayDoubleClick;
+  /// A left press while the weekend-day picker has the calendar, after the view's
+  /// own handling: the day pressed, or nullopt for a place that is not a day.
+  std::function<void(std::optional<TDateTime> day)> pickerClick;
 };
 
 /// What TCalendarGrid::Rebuild lays out and fills.

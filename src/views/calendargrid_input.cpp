@@ -184,6 +184,8 @@ void TCalendarGrid::OnMouseDown(Qt::MouseButton button, QPoint pos)
     }
     m_lastMouse = cell;
     m_hint->LeftPress(pos);
+    if (m_weekendPicker && m_callbacks.pickerClick)
+      m_callbacks.pickerClick(cell.IsValid() ? StrictDateAt(cell.col, cell.row) : std::nullopt);
   } else if (button == Qt::RightButton && cell.IsValid()) {
     const auto day = StrictDateAt(cell.col, cell.row);
     if (!m_rangeShown || !day || !InRange(*day, m_rangeStart, m_rangeEnd)) {

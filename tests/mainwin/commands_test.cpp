@@ -119,7 +119,11 @@ TEST(MainMenuOffer, ItemsFollowThePlaceAndTheDay)
 TEST(MainMenuOffer, AnItemWhoseWindowIsMissingIsShownDisabled)
 {
   QWidget owner;
-  TMainMenu menu(&owner, {.run = [](TMenuCommand) {}, .available = &TMainCommands::Available});
+  // The window of every item exists now; a window taken away shows the rule.
+  EXPECT_TRUE(TMainCommands::Available(TMenuCommand::MoveWeekend));
+  EXPECT_TRUE(TMainCommands::Available(TMenuCommand::ConfigureMoving));
+  const auto withoutMoveWindow = [](TMenuCommand command) { return command != TMenuCommand::MoveWeekend; };
+  TMainMenu menu(&owner, {.run = [](TMenuCommand) {}, .available = withoutMoveWindow});
   menu.Offer({TMenuOwner::Calendar, Day(true, true)});
   EXPECT_TRUE(menu.Item(TMenuCommand::MoveWeekend)->isVisible());
   EXPECT_FALSE(menu.Item(TMenuCommand::MoveWeekend)->isEnabled()); // its rule holds, its window is missing

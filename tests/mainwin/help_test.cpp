@@ -79,6 +79,7 @@ TEST_F(HelpTest, F1AndTheHelpButtonOfEachDialogOpenItsPage)
   const TCase cases[] = {
       {"fmGoToYear", "edTargetYear", "English/DialogGoToYear.htm"},
       {"fmSelectTo", "edSelectToYear", "English/DialogSelectRange.htm"},
+      {"fmMoveWeekendDay", "edMoveToYear", "English/DialogMoveWeekend.htm"},
       {"fmInputBox", "ledInputText", "English/OVAbout.htm"}, // a general prompt: the start page
   };
   for (const TCase& c : cases) {
