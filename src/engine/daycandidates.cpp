@@ -269,8 +269,15 @@ void CollectKeys(const TSlotIndex& slot, const TYearContexts& year, bool notes, 
   // the year before, the year itself or (with the negative offsets of the first
   // centuries) the year after.
   const int first = year.FirstSerial(), last = first + year.DayCount() - 1;
-  const int offsets[2] = {JulianOffset(first), JulianOffset(last)};
+  // Found with the first Julian key: most sections have none.
+  int offsets[2] = {};
+  bool offsetsKnown = false;
   keys.Table(TKeyForm::Julian).ForEach([&](int code, int entry) {
+    if (!offsetsKnown) {
+      offsets[0] = JulianOffset(first);
+      offsets[1] = JulianOffset(last);
+      offsetsKnown = true;
+    }
     const int julianDay = code % 32, julianMonth = code / 32;
     int days[6];
     int count = 0;
