@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 #include "orvanta_version.h"
+#include "platform/outputpipe.h"
 
 #include <QCoreApplication>
 
@@ -48,6 +49,9 @@ int main(int argc, char* argv[])
   std::optional<QCoreApplication> app;
   if (NeedsApplication(args))
     app.emplace(argc, argv);
+  // A listing of many years is a few hundred KiB, written in 64 KiB pieces: with
+  // room for all of it in the pipe the program never waits for its reader.
+  orv::WidenOutputPipe(fileno(stdout), 1 << 20);
   QTextStream out(stdout);
   QTextStream err(stderr);
   if (args.isEmpty()) {

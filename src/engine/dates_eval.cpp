@@ -67,6 +67,14 @@ const TSlotIndex* SlotOf(const TDateSetInfo& set, int kind)
   return &set.index[static_cast<std::size_t>(info.slot)];
 }
 
+/// Whether `candidates` lists anything for day `dayIndex` of its year: one bit,
+/// where the day's list itself takes counting the busy days before it.
+bool ListsDay(const TDayCandidates& candidates, int dayIndex)
+{
+  const auto day = static_cast<std::size_t>(dayIndex);
+  return ((candidates.BusyDays()[day / 64] >> (day % 64)) & 1u) != 0;
+}
+
 /// The contexts of the last year each thread asked for, kept per thread: the events
 /// container asks for day after day of one year, and the month grid may ask for
 /// day flags on another thread meanwhile.
@@ -415,7 +423,6 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
     return;
   }
   const TDateContext c = known ? *known : MakeDateContext(date, s.firstWeekday);
-  const auto enabled = [enabledKinds](int kind) { return ((enabledKinds >> kind) & 1u) != 0; };
 
   // The sections that list anything for the date, by kind, in catalogue order.
   // In a run, from the year's plan: a day on which no section lists anything is
@@ -440,15 +447,18 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
     // Kept per thread so that its tables keep their room from one date to the next.
     thread_local TMergeIndex merges(0, &IsCommonDayType);
     merges.Reset(first);
+    // The kinds that can give anything on this date: those with sections listed,
+    // today's and the plug-ins'. The others are passed over at the cost of a bit.
+    const unsigned wanted =
+        (listedKinds | (date == s.today ? 1u << ekCurrentDate : 0u) | (m_plugins ? 1u << ekPlugin : 0u)) &
+        enabledKinds;
     const std::vector<TDaySection> none;
-    std::bitset<kRuleKindCount> done;
+    unsigned done = 0;
     for (int kind : s.commonPriority) {
       // A hand-edited priority list may repeat a kind or hold a number of no kind.
-      if (kind < 0 || kind >= kRuleKindCount || done.test(static_cast<std::size_t>(kind)))
+      if (kind < 0 || kind >= kRuleKindCount || ((wanted & ~done) >> kind & 1u) == 0)
         continue;
-      done.set(static_cast<std::size_t>(kind));
-      if (!enabled(kind))
-        continue;
+      done |= 1u << kind;
       const std::vector<TDaySection>& listed =
           ((listedKinds >> kind) & 1u) != 0 ? (*sections)[static_cast<std::size_t>(kind)] : none;
       switch (kind) {
@@ -467,14 +477,14 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
       case ekExtended: {
         const bool merge = *KindInfo(kind).setType == TSetType::Common;
         for (const TDaySection& section : listed)
-          if (!section.candidates || !section.candidates->All(dayIndex).empty())
+          if (!section.candidates || ListsDay(*section.candidates, dayIndex))
             RuleScan(*section.set, *section.slot, kind, c, first, out, merge ? &merges : nullptr,
                      section.candidates);
         break;
       }
       case ekNote:
         for (const TDaySection& section : listed) {
-          if (section.candidates && section.candidates->All(dayIndex).empty())
+          if (section.candidates && !ListsDay(*section.candidates, dayIndex))
             continue;
           const TDateSetInfo& set = *section.set;
           const TSlotIndex* slot = section.slot;

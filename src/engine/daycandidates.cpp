@@ -3,6 +3,7 @@
 #include "engine/slotindex.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace orv {
@@ -268,8 +269,15 @@ void CollectKeys(const TSlotIndex& slot, const TYearContexts& year, bool notes, 
   // the year before, the year itself or (with the negative offsets of the first
   // centuries) the year after.
   const int first = year.FirstSerial(), last = first + year.DayCount() - 1;
-  const int offsets[2] = {JulianOffset(first), JulianOffset(last)};
+  // Found with the first Julian key: most sections have none.
+  int offsets[2] = {};
+  bool offsetsKnown = false;
   keys.Table(TKeyForm::Julian).ForEach([&](int code, int entry) {
+    if (!offsetsKnown) {
+      offsets[0] = JulianOffset(first);
+      offsets[1] = JulianOffset(last);
+      offsetsKnown = true;
+    }
     const int julianDay = code % 32, julianMonth = code / 32;
     int days[6];
     int count = 0;
@@ -313,18 +321,22 @@ void TDayCandidates::Place(std::span<const std::pair<std::uint32_t, TCode>> foun
     const std::uint32_t day = part / kPartsPerDay;
     m_busyDays[day / 64] |= std::uint64_t{1} << (day % 64);
   }
+  // Each busy day's place among the busy days, found once here rather than
+  // counted out for every pair twice below. Only the busy days' entries are set.
+  std::array<std::uint16_t, 64 * std::tuple_size_v<TDayBits>> rank;
   std::uint16_t busy = 0;
   for (std::size_t word = 0; word < m_busyDays.size(); ++word) {
     m_busyBefore[word] = busy;
-    busy = static_cast<std::uint16_t>(busy + BitCount(m_busyDays[word]));
+    for (std::uint64_t bits = m_busyDays[word]; bits != 0; bits &= bits - 1)
+      rank[64 * word + static_cast<std::size_t>(std::countr_zero(bits))] = busy++;
   }
   // A stable counting sort by part, over the parts of the busy days only, keeps
   // each day's candidates in scan order: each part's count, summed into the end
   // of each part, then the pairs placed from the last one back, which leaves each
   // part's start behind.
   const std::size_t parts = kPartsPerDay * busy;
-  const auto compact = [this](std::uint32_t part) {
-    return kPartsPerDay * BusyRank(part / kPartsPerDay) + part % kPartsPerDay;
+  const auto compact = [&rank](std::uint32_t part) {
+    return kPartsPerDay * rank[part / kPartsPerDay] + part % kPartsPerDay;
   };
   m_offsets.assign(parts + 1, 0);
   m_codes.resize(found.size());

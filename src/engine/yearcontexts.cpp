@@ -2,17 +2,15 @@
 
 namespace orv {
 
-void TYearContexts::Prepare(int year, int firstWeekday)
+namespace {
+
+/// Fills the contexts of every day of `year` from `c` on; without `kShape` the
+/// fields that depend only on the year's length and the first weekday are left as
+/// they are.
+template <bool kShape> void FillDays(TDateContext* c, int year, int firstWeekday, const TYearFacts facts)
 {
-  if (year == m_year && firstWeekday == m_firstWeekday && !m_days.empty())
-    return;
-  const TYearFacts facts = MakeYearFacts(year);
   const int daysInYear = DaysInYear(year);
   const int daysInPrevYear = DaysInYear(year - 1);
-  m_days.resize(static_cast<std::size_t>(daysInYear));
-  m_year = year;
-  m_firstWeekday = firstWeekday;
-  m_firstSerial = facts.newYearSerial;
 
   int serial = facts.newYearSerial;
   int weekday = IsoWeekday(serial);
@@ -20,7 +18,6 @@ void TYearContexts::Prepare(int year, int firstWeekday)
   TYmd julian{};
   int julianMonthLength = 0; // of julian.month in julian.year
   bool julianKnown = false;
-  TDateContext* c = m_days.data();
   int dayOfYear = 1;
   for (int month = 1; month <= 12; ++month) {
     const int daysInMonth = DaysInMonth(year, month);
@@ -38,17 +35,19 @@ void TYearContexts::Prepare(int year, int firstWeekday)
       c->date = serial;
       c->serial = serial;
       c->year = year;
-      c->month = month;
-      c->day = day;
       c->weekday = weekday;
-      c->dayOfYear = dayOfYear;
-      c->daysInYear = daysInYear;
       c->daysInPrevYear = daysInPrevYear;
-      c->daysInMonth = daysInMonth;
-      c->daysInPrevMonth = daysInPrevMonth;
-      c->orderFromStart = orderFromStart;
-      c->orderFromEnd = orderFromEnd;
-      c->firstWeekday = firstWeekday;
+      if constexpr (kShape) {
+        c->month = month;
+        c->day = day;
+        c->dayOfYear = dayOfYear;
+        c->daysInYear = daysInYear;
+        c->daysInMonth = daysInMonth;
+        c->daysInPrevMonth = daysInPrevMonth;
+        c->orderFromStart = orderFromStart;
+        c->orderFromEnd = orderFromEnd;
+        c->firstWeekday = firstWeekday;
+      }
       c->fullShiftStart = firstPosition != 0 && position >= firstPosition ? 1 : 0;
       c->fullShiftEnd = lastPosition != 6 && lastPosition >= position ? -1 : 0;
       c->orthodoxOffset = serial - facts.orthodoxSerial;
@@ -83,6 +82,29 @@ void TYearContexts::Prepare(int year, int firstWeekday)
       }
     }
   }
+}
+
+} // namespace
+
+void TYearContexts::Prepare(int year, int firstWeekday)
+{
+  if (year == m_year && firstWeekday == m_firstWeekday && !m_days.empty())
+    return;
+  // A year of the table's length with the same first weekday has the same months,
+  // days of the year and weeks of the month on every day: only the fields that
+  // move with the year are written again. A long range steps from year to year,
+  // and three steps of four keep the length.
+  const bool sameShape =
+      static_cast<int>(m_days.size()) == DaysInYear(year) && firstWeekday == m_firstWeekday;
+  const TYearFacts facts = MakeYearFacts(year);
+  m_days.resize(static_cast<std::size_t>(DaysInYear(year)));
+  m_year = year;
+  m_firstWeekday = firstWeekday;
+  m_firstSerial = facts.newYearSerial;
+  if (sameShape)
+    FillDays<false>(m_days.data(), year, firstWeekday, facts);
+  else
+    FillDays<true>(m_days.data(), year, firstWeekday, facts);
 }
 
 const TDateContext* TYearContexts::FindElsewhere(TDateTime date, int firstWeekday)

@@ -35,6 +35,29 @@ TEST(YearContexts, FullWeekShiftsFollowTheFirstWeekday)
     }
 }
 
+// A table keeps the fields that depend only on the year's length and the first
+// weekday when the next year shares both; every kind of step must still give each
+// day's own context: same length forwards and backwards, another length, another
+// first weekday with the same length, and back to a length held before.
+TEST(YearContexts, EveryStepBetweenTablesGivesTheNewYearsContexts)
+{
+  struct TStep {
+    int year;
+    int firstWeekday;
+  };
+  const TStep steps[] = {{2023, 1}, {2019, 1}, {2021, 1}, {2021, 3}, {2022, 3}, {2024, 3}, {2020, 3},
+                         {2020, 7}, {1900, 7}, {2100, 7}, {2000, 7}, {1600, 2}, {1700, 2}, {9999, 2},
+                         {1, 2},    {4, 2},    {8, 5},    {1582, 5}, {1583, 1}};
+  TYearContexts table;
+  for (const TStep& step : steps) {
+    table.Prepare(step.year, step.firstWeekday);
+    ASSERT_EQ(table.DayCount(), DaysInYear(step.year));
+    for (int i = 0; i < table.DayCount(); ++i)
+      ASSERT_EQ(table.Day(i), MakeDateContext(EncodeDate(step.year, 1, 1) + i, step.firstWeekday))
+          << step.year << " day " << i << " F " << step.firstWeekday;
+  }
+}
+
 TEST(YearContexts, FindSwitchesYearAndFirstWeekdayAndRefusesPartialDays)
 {
   TYearContexts table;
