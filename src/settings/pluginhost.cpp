@@ -119,6 +119,14 @@ bool TPluginHost::TryRegister(const QString& path, const TPluginDiscovery& disco
   return true;
 }
 
+bool TPluginHost::AddFile(const QString& path, std::optional<std::int32_t> languageId)
+{
+  return TryRegister(
+      path,
+      TPluginDiscovery{
+          .pluginsFolder = {}, .enabledPaths = {path}, .languageId = languageId, .skip = {}, .loading = {}});
+}
+
 TPluginInfo* TPluginHost::Find(const QString& name)
 {
   const auto it = m_plugins.find(name);

@@ -101,6 +101,10 @@ public:
   /// loaded, the others are unloaded again.
   void Discover(const TPluginDiscovery& discovery);
 
+  /// Registers one more file as an enabled plug-in, as discovery would (the command
+  /// line's --plugin). False when it is not a plug-in or its name is taken.
+  bool AddFile(const QString& path, std::optional<std::int32_t> languageId);
+
   [[nodiscard]] const TUnicodeStringPluginInfoMap& Plugins() const noexcept { return m_plugins; }
   [[nodiscard]] TPluginInfo* Find(const QString& name);
   [[nodiscard]] TPluginInfo* FindByIndex(int index);
