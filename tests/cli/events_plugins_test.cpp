@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 namespace orv::cli {
 namespace {
 
@@ -99,6 +104,77 @@ TEST(EventsWithPlugins, FilesThatAreNoPluginsAreUsageErrors)
                            "--from", "2025-03-01", "--to", "2025-03-31"});
   EXPECT_EQ(r.code, kExitUsage);
   EXPECT_TRUE(r.err.contains(QLatin1String("name is taken"))) << r.err.toStdString();
+}
+
+/// Runs with the process's time zone set to `zone`, restoring it afterwards.
+class TTimeZone {
+public:
+  explicit TTimeZone(const char* zone)
+  {
+    if (const char* old = std::getenv("TZ"))
+      m_old = old;
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+  }
+  ~TTimeZone()
+  {
+    if (m_old)
+      ::setenv("TZ", m_old->c_str(), 1);
+    else
+      ::unsetenv("TZ");
+    ::tzset();
+  }
+  TTimeZone(const TTimeZone&) = delete;
+  TTimeZone& operator=(const TTimeZone&) = delete;
+
+private:
+  std::optional<std::string> m_old;
+};
+
+TEST(EventsWithPlugins, ShippedMoonPluginListsTheFullMoonsOf2025)
+{
+  // US Naval Observatory, "Phases of the Moon 2025" (aa.usno.navy.mil), in UTC;
+  // timeanddate.com's 2025 table gives the same dates and minutes. The dates must
+  // match; the times may differ by the method's error, a minute or two.
+  struct Published {
+    const char* date;
+    int hour, minute;
+  };
+  const Published published[] = {{"2025-01-13", 22, 27}, {"2025-02-12", 13, 53}, {"2025-03-14", 6, 55},
+                                 {"2025-04-13", 0, 22},  {"2025-05-12", 16, 56}, {"2025-06-11", 7, 44},
+                                 {"2025-07-10", 20, 37}, {"2025-08-09", 7, 55},  {"2025-09-07", 18, 9},
+                                 {"2025-10-07", 3, 48},  {"2025-11-05", 13, 19}, {"2025-12-04", 23, 14}};
+  const TTimeZone utc("UTC");
+  const Result r = Events({"--plugin", QStringLiteral(ORVANTA_MOON_PLUGIN), "--from", "2025-01-01", "--to",
+                           "2025-12-31", "--format", "tsv"});
+  ASSERT_EQ(r.code, kExitOk) << r.err.toStdString();
+  const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+  EXPECT_EQ(lines.size(), 49) << "13 new moons, 12 of each other phase";
+  QStringList full;
+  for (const QString& line : lines)
+    if (line.contains(QLatin1String("\tFull moon ")))
+      full << line;
+  ASSERT_EQ(full.size(), 12);
+  for (int i = 0; i < 12; ++i) {
+    const Published& p = published[i];
+    const QStringList fields = full[i].split(u'\t'); // date, kind, "Full moon HH:MM"
+    ASSERT_EQ(fields.size(), 3);
+    EXPECT_EQ(fields[0], QLatin1String(p.date));
+    EXPECT_EQ(fields[1], QStringLiteral("7"));
+    const QString time = fields[2].section(u' ', -1);
+    const int minutes = time.left(2).toInt() * 60 + time.mid(3, 2).toInt();
+    EXPECT_LE(std::abs(minutes - (p.hour * 60 + p.minute)), 2) << p.date << " " << time.toStdString();
+  }
+}
+
+TEST(EventsWithPlugins, MoonPhasesFallOnTheLocalDate)
+{
+  // The full moon of 13 April 2025 00:22 UTC is still 12 April in New York (EDT).
+  const TTimeZone newYork("America/New_York");
+  const Result r = Events({"--plugin", QStringLiteral(ORVANTA_MOON_PLUGIN), "--from", "2025-04-12", "--to",
+                           "2025-04-13", "--format", "tsv"});
+  ASSERT_EQ(r.code, kExitOk) << r.err.toStdString();
+  EXPECT_EQ(r.out, QStringLiteral("2025-04-12\t7\tFull moon 20:22\n"));
 }
 
 } // namespace
