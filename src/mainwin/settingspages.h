@@ -22,6 +22,7 @@ namespace orv {
 
 class TSettingsPanel;
 struct TDateSetInfo;
+struct TPluginInfo;
 
 /// The engine takes the settings it evaluates with again (first weekday, weekend,
 /// kinds, priorities, texts), keeping today and the shown year.
@@ -238,14 +239,19 @@ private:
   QAction* m_miPasteFont;
 };
 
-/// "Plugins": the plug-ins found and their details; empty until plug-ins load.
+/// "Plugins": the plug-ins found, ticked when enabled, and the selected one's details.
 class TPluginsPage : public TSettingsPage {
 public:
   TPluginsPage(TfmMain& window, QWidget* page);
-  void Load() override {}
+  void Load() override;
   void Retranslate(const TLanguage& language) override;
 
 private:
+  [[nodiscard]] TPluginInfo* Selected() const;
+  void ShowDetails();
+  void Toggle(QListWidgetItem* item);
+  void Configure();
+
   QListWidget* m_chlbOVDPlugins;
   QPushButton* m_btOVDConfigure;
   std::vector<std::pair<QLabel*, QLabel*>> m_details; // caption, value
@@ -331,12 +337,14 @@ public:
   [[nodiscard]] TCalendarPage& Calendar() const noexcept { return *m_calendar; }
   [[nodiscard]] TDatesSetsPage& DatesSets() const noexcept { return *m_datesSets; }
   [[nodiscard]] TThemePage& Theme() const noexcept { return *m_theme; }
+  [[nodiscard]] TPluginsPage& Plugins() const noexcept { return *m_plugins; }
 
 private:
   std::vector<std::unique_ptr<TSettingsPage>> m_pages;
   TCalendarPage* m_calendar = nullptr;
   TDatesSetsPage* m_datesSets = nullptr;
   TThemePage* m_theme = nullptr;
+  TPluginsPage* m_plugins = nullptr;
 };
 
 } // namespace orv
