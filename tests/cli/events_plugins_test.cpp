@@ -177,5 +177,56 @@ TEST(EventsWithPlugins, MoonPhasesFallOnTheLocalDate)
   EXPECT_EQ(r.out, QStringLiteral("2025-04-12\t7\tFull moon 20:22\n"));
 }
 
+TEST(EventsWithPlugins, ShippedCalendarsPluginListsRoshHashanahAndPassover2000To2050)
+{
+  // First days of Rosh Hashanah (1 Tishrei) and Passover (15 Nisan), the civil day
+  // after the evening they begin, as tabulated by hebcal.com and by the Hebrew
+  // calendar table of python-holidays (holidays/calendars/hebrew.py).
+  const char* const roshHashanah[] = {
+      "09-30", "09-18", "09-07", "09-27", "09-16", "10-04", "09-23", "09-13", "09-30", "09-19", "09-09",
+      "09-29", "09-17", "09-05", "09-25", "09-14", "10-03", "09-21", "09-10", "09-30", "09-19", "09-07",
+      "09-26", "09-16", "10-03", "09-23", "09-12", "10-02", "09-21", "09-10", "09-28", "09-18", "09-06",
+      "09-24", "09-14", "10-04", "09-22", "09-10", "09-30", "09-19", "09-08", "09-26", "09-15", "10-05",
+      "09-22", "09-12", "10-01", "09-21", "09-08", "09-27", "09-17"};
+  const char* const passover[] = {
+      "04-20", "04-08", "03-28", "04-17", "04-06", "04-24", "04-13", "04-03", "04-20", "04-09", "03-30",
+      "04-19", "04-07", "03-26", "04-15", "04-04", "04-23", "04-11", "03-31", "04-20", "04-09", "03-28",
+      "04-16", "04-06", "04-23", "04-13", "04-02", "04-22", "04-11", "03-31", "04-18", "04-08", "03-27",
+      "04-14", "04-04", "04-24", "04-12", "03-31", "04-20", "04-09", "03-29", "04-16", "04-05", "04-25",
+      "04-12", "04-02", "04-21", "04-11", "03-29", "04-17", "04-07"};
+  const Result r = Events({"--plugin", QStringLiteral(ORVANTA_CALENDARS_PLUGIN), "--from", "2000-01-01",
+                           "--to", "2050-12-31", "--format", "tsv"});
+  ASSERT_EQ(r.code, kExitOk) << r.err.toStdString();
+  QStringList expected;
+  for (int year = 2000; year <= 2050; ++year) {
+    expected << QStringLiteral("%1-%2\t7\tPassover").arg(year).arg(QLatin1String(passover[year - 2000]));
+    expected << QStringLiteral("%1-%2\t7\tRosh Hashanah %3")
+                    .arg(year)
+                    .arg(QLatin1String(roshHashanah[year - 2000]))
+                    .arg(year + 3761);
+  }
+  QStringList listed;
+  for (const QString& line : r.out.split(u'\n', Qt::SkipEmptyParts))
+    if (line.endsWith(QLatin1String("\tPassover")) || line.contains(QLatin1String("\tRosh Hashanah 5")))
+      listed << line;
+  EXPECT_EQ(listed, expected);
+}
+
+TEST(EventsWithPlugins, ShippedCalendarsPluginListsYomKippurAndHanukkah)
+{
+  // hebcal.com: Yom Kippur 2025 on 2 October; Hanukkah 2024 from 26 December into
+  // 2 January 2025, Hanukkah 2025 from 15 December.
+  const Result r = Events({"--plugin", QStringLiteral(ORVANTA_CALENDARS_PLUGIN), "--from", "2024-12-26",
+                           "--to", "2025-12-31", "--format", "tsv"});
+  ASSERT_EQ(r.code, kExitOk) << r.err.toStdString();
+  const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+  EXPECT_TRUE(lines.contains(QStringLiteral("2024-12-26\t7\tHanukkah")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("2025-01-02\t7\tHanukkah, day 8")));
+  EXPECT_FALSE(r.out.contains(QLatin1String("2025-01-03")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("2025-09-24\t7\tRosh Hashanah, day 2")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("2025-10-02\t7\tYom Kippur")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("2025-12-15\t7\tHanukkah")));
+}
+
 } // namespace
 } // namespace orv::cli
