@@ -82,6 +82,12 @@ bool TPluginHost::TryRegister(const QString& path, const TPluginDiscovery& disco
 {
   if (discovery.skip && discovery.skip(path))
     return false;
+  // A file registered already is not loaded a second time: Qt shares one library
+  // between the QLibrary objects of a file, and unloading the refused second one
+  // would unmap the registered plug-in's code.
+  if (std::any_of(m_plugins.begin(), m_plugins.end(),
+                  [&path](const auto& entry) { return entry.second.filePath == path; }))
+    return false;
   TPluginInfo plugin;
   plugin.filePath = path;
   plugin.enabled = std::any_of(discovery.enabledPaths.begin(), discovery.enabledPaths.end(),

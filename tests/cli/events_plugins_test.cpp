@@ -99,6 +99,10 @@ TEST(EventsWithPlugins, FilesThatAreNoPluginsAreUsageErrors)
     EXPECT_EQ(r.code, kExitUsage) << c.message;
     EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << r.err.toStdString();
   }
+  // The same file twice: refused without loading it again.
+  const Result twice = Events({"--plugin", TestPlugin("tp_first"), "--plugin", TestPlugin("tp_first"),
+                               "--from", "2025-03-01", "--to", "2025-03-31"});
+  EXPECT_EQ(twice.code, kExitUsage);
   // The same name twice: the second is refused.
   const Result r = Events({"--plugin", TestPlugin("tp_alpha"), "--plugin", TestPlugin("tp_alpha_again"),
                            "--from", "2025-03-01", "--to", "2025-03-31"});
