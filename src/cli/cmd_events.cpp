@@ -77,6 +77,11 @@ std::optional<TEventsOptions> ParseOptions(const QStringList& args, QString& err
       *date = TakeDate(args, i, error);
       if (!*date)
         return std::nullopt;
+    } else if (arg == QLatin1String("--plugin")) {
+      const auto file = TakeValue(args, i, error);
+      if (!file)
+        return std::nullopt;
+      o.sets.plugins << *file;
     } else if (arg == QLatin1String("--format")) {
       const auto text = TakeValue(args, i, error);
       if (!text)

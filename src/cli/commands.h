@@ -24,8 +24,9 @@ inline constexpr int kExitUsage = 2;    // bad arguments or unreadable input
 /// `check-set FILE...`: the set-file linter. `args` excludes the command name.
 int RunCheckSet(const QStringList& args, QTextStream& out, QTextStream& err);
 
-/// `events [--sets FILE...] [--dir DIR] [--ini FILE] [--from D] [--to D] [--today D]
-/// [--format text|tsv]`: the occurrences of every date of a period.
+/// `events [--sets FILE...] [--dir DIR] [--ini FILE] [--plugin FILE.ovd]... [--from D]
+/// [--to D] [--today D] [--format text|tsv]`: the occurrences of every date of a
+/// period, plug-in dates (kind 7) included.
 int RunEvents(const QStringList& args, QTextStream& out, QTextStream& err);
 
 /// `stats [--sets FILE...] [--dir DIR] [--ini FILE] --from D --to D [--template T]`:

@@ -64,7 +64,7 @@ TTaken TakeSetOption(const QStringList& args, qsizetype& i, TSetOptions& options
 
 bool CheckSetOptions(const TSetOptions& o, QString& error)
 {
-  if (o.sets.isEmpty() && o.dir.isEmpty() && o.ini.isEmpty()) {
+  if (o.sets.isEmpty() && o.dir.isEmpty() && o.ini.isEmpty() && o.plugins.isEmpty()) {
     error = QStringLiteral(
         "give the sets with --sets FILE..., a dates folder with --dir, or a settings file with --ini");
     return false;
@@ -75,6 +75,33 @@ bool CheckSetOptions(const TSetOptions& o, QString& error)
   }
   return true;
 }
+
+namespace {
+
+/// The plug-ins of the settings and of --plugin as the engine's plug-in dates.
+bool AddPlugins(const TSetOptions& options, const QString& prefix, QTextStream& err, TLoadedSets& out)
+{
+  TPluginHost* host = out.settings ? &out.settings->PluginHost() : nullptr;
+  if (!host && !options.plugins.isEmpty())
+    host = (out.plugins = std::make_unique<TPluginHost>()).get();
+  if (!host)
+    return true;
+  const std::optional<std::int32_t> language = out.settings ? out.settings->LanguageIdInUse() : std::nullopt;
+  for (const QString& path : options.plugins) {
+    if (!QFileInfo::exists(path)) {
+      err << prefix << path << ": no such plug-in file\n";
+      return false;
+    }
+    if (!host->AddFile(QFileInfo(path).absoluteFilePath(), language)) {
+      err << prefix << path << ": not a plug-in, or its name is taken by another one\n";
+      return false;
+    }
+  }
+  out.dates->SetPluginDates(host);
+  return true;
+}
+
+} // namespace
 
 bool LoadSets(const TSetOptions& options, TDateTime today, int displayedYear, bool withLanguage,
               const QString& prefix, QTextStream& err, TLoadedSets& out)
@@ -107,7 +134,8 @@ bool LoadSets(const TSetOptions& options, TDateTime today, int displayedYear, bo
 
   // Messages of the catalogue go to standard error; the other sets still load.
   TCatalogueSource source;
-  if (!options.dir.isEmpty() || options.sets.isEmpty()) {
+  const bool pluginsOnly = options.sets.isEmpty() && options.dir.isEmpty() && !out.settings;
+  if (!pluginsOnly && (!options.dir.isEmpty() || options.sets.isEmpty())) {
     source.datesFolder = !options.dir.isEmpty() ? options.dir : out.settings->Files().datesFolder;
     if (out.settings) {
       const TSettings* s = out.settings.get();
@@ -121,14 +149,16 @@ bool LoadSets(const TSetOptions& options, TDateTime today, int displayedYear, bo
   out.dates = std::make_unique<TDates>(engineSettings, source, [&err, &out](const TDatesMessage& m) {
     err << MessageText(out.language ? &*out.language : nullptr, m) << "\n";
   });
-  if (options.sets.isEmpty()) {
+  if (pluginsOnly) {
+    // No sets at all: only the plug-ins' dates.
+  } else if (options.sets.isEmpty()) {
     out.dates->Rescan(true, false);
   } else {
     for (const QString& path : options.sets)
       if (!out.dates->AddSetFile(path) && QFileInfo::exists(path))
         err << prefix << path << ": not a date set with a name of its own (see check-set)\n";
   }
-  return true;
+  return AddPlugins(options, prefix, err, out);
 }
 
 } // namespace orv::cli

@@ -7,6 +7,7 @@
 #include "engine/calendarmath.h"
 #include "engine/dates.h"
 #include "settings/language.h"
+#include "settings/pluginhost.h"
 #include "settings/settings.h"
 
 #include <QString>
@@ -22,6 +23,7 @@ struct TSetOptions {
   QStringList sets;
   QString dir;
   QString ini;
+  QStringList plugins; // --plugin FILE.ovd, of the commands that list plug-in dates
 };
 
 /// "YYYY-MM-DD" of years 1..9999, exactly ten characters.
@@ -38,22 +40,25 @@ enum class TTaken { No, Yes, Wrong };
 /// the reason in `error`.
 [[nodiscard]] TTaken TakeSetOption(const QStringList& args, qsizetype& i, TSetOptions& options,
                                    QString& error);
-/// After the last argument: some source named, --sets and --dir not both.
+/// After the last argument: some source named (a plug-in is one), --sets and --dir not both.
 [[nodiscard]] bool CheckSetOptions(const TSetOptions& options, QString& error);
 
 /// What the set options load. Lives where the command runs: the catalogue's
 /// message sink refers to the language in here.
 struct TLoadedSets {
-  std::unique_ptr<TSettings> settings; // with --ini only
-  std::optional<TLanguage> language;   // built-in texts, or the language of --ini
+  std::unique_ptr<TSettings> settings;  // with --ini only
+  std::optional<TLanguage> language;    // built-in texts, or the language of --ini
+  std::unique_ptr<TPluginHost> plugins; // for --plugin without --ini
   std::unique_ptr<TDates> dates;
 };
 
 /// Loads the settings of --ini (with its language) and the sets: those of --sets,
 /// or those of the dates folder (--dir, else the settings' folder) that the
 /// settings select (every one without --ini). `withLanguage` makes the built-in
-/// language even without --ini. Messages go to `err`, each line starting with
-/// `prefix`; false (after a message) when the settings file does not exist.
+/// language even without --ini. The plug-ins the settings enable and those of
+/// --plugin give the dates of kind 7. Messages go to `err`, each line starting with
+/// `prefix`; false (after a message) when the settings file does not exist or a
+/// --plugin file is no plug-in.
 bool LoadSets(const TSetOptions& options, TDateTime today, int displayedYear, bool withLanguage,
               const QString& prefix, QTextStream& err, TLoadedSets& out);
 

@@ -1,6 +1,8 @@
 #include "mainwin/mainwindow.h"
+#include "mainwin/pluginactions.h"
 #include "mainwin/settingspages.h"
 #include "settings/language.h"
+#include "settings/settings.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -9,6 +11,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orv {
 
@@ -22,8 +26,6 @@ TPluginsPage::TPluginsPage(TfmMain& window, QWidget* page)
   Layout()->addWidget(m_chlbOVDPlugins);
   m_btOVDConfigure = new QPushButton(QStringLiteral("#"), page);
   m_btOVDConfigure->setObjectName(QStringLiteral("btOVDConfigure"));
-  // No plug-in is loaded yet, so there is nothing to configure.
-  m_btOVDConfigure->setEnabled(false);
   Layout()->addWidget(m_btOVDConfigure);
   for (const char* name : {"lbPNameT", "lbPAuthorT", "lbPVersionT", "lbPMailT", "lbPlugInfoT"}) {
     auto* row = new QHBoxLayout;
@@ -37,6 +39,83 @@ TPluginsPage::TPluginsPage(TfmMain& window, QWidget* page)
     m_details.emplace_back(caption, value);
   }
   Layout()->addStretch(1);
+  connect(m_chlbOVDPlugins, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { Toggle(item); });
+  connect(m_chlbOVDPlugins, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (m_loading || row < 0)
+      return;
+    Window().Settings().Plugins().ovdItemIndex = row;
+    ShowDetails();
+  });
+  connect(m_chlbOVDPlugins, &QListWidget::itemDoubleClicked, this, [this] { Configure(); });
+  connect(m_btOVDConfigure, &QPushButton::clicked, this, [this] { Configure(); });
+}
+
+void TPluginsPage::Load()
+{
+  m_loading = true;
+  m_chlbOVDPlugins->clear();
+  // The map keeps the names in order: the list shows them sorted.
+  for (const auto& [name, plugin] : Window().Settings().PluginHost().Plugins()) {
+    auto* item = new QListWidgetItem(name, m_chlbOVDPlugins);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(plugin.enabled ? Qt::Checked : Qt::Unchecked);
+  }
+  const int count = m_chlbOVDPlugins->count();
+  m_chlbOVDPlugins->setCurrentRow(
+      count == 0 ? -1 : std::clamp(Window().Settings().Plugins().ovdItemIndex, 0, count - 1));
+  m_btOVDConfigure->setEnabled(count > 0);
+  ShowDetails();
+  m_loading = false;
+}
+
+TPluginInfo* TPluginsPage::Selected() const
+{
+  const QListWidgetItem* item = m_chlbOVDPlugins->currentItem();
+  return item ? Window().Settings().PluginHost().Find(item->text()) : nullptr;
+}
+
+void TPluginsPage::ShowDetails()
+{
+  // The five description fields in the labels' order: long name, author, version,
+  // e-mail, comment; all empty without a selection.
+  const TPluginInfo* plugin = Selected();
+  for (std::size_t i = 0; i < m_details.size(); ++i)
+    m_details[i].second->setText(plugin ? plugin->description.at(i) : QString());
+}
+
+void TPluginsPage::Toggle(QListWidgetItem* item)
+{
+  if (m_loading)
+    return;
+  TPluginInfo* plugin = Window().Settings().PluginHost().Find(item->text());
+  if (!plugin)
+    return;
+  if (item->checkState() == Qt::Checked) {
+    if (!EnablePluginInWindow(Window(), *plugin)) {
+      // It does not load (any more): it stays disabled.
+      m_loading = true;
+      item->setCheckState(Qt::Unchecked);
+      m_loading = false;
+      return;
+    }
+  } else {
+    DisablePluginInWindow(Window(), *plugin);
+  }
+  if (Live())
+    RefreshAfterPluginChange(Window());
+  else
+    SyncPluginDates(Window());
+}
+
+void TPluginsPage::Configure()
+{
+  TPluginInfo* plugin = Selected();
+  if (!plugin)
+    return;
+  const bool changed = ConfigurePluginInWindow(Window(), *plugin);
+  ShowDetails();
+  if (changed && Live())
+    RefreshAfterPluginChange(Window());
 }
 
 void TPluginsPage::Retranslate(const TLanguage& l)

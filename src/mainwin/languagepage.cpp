@@ -1,6 +1,8 @@
 #include "mainwin/mainwindow.h"
 #include "mainwin/settingspages.h"
 #include "settings/language.h"
+#include "settings/pluginhost.h"
+#include "settings/settings.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -47,6 +49,9 @@ void TLanguagePage::Choose(int index)
     m_cbLanguage->setCurrentIndex(0);
   }
   settings.UpdateLanguageFileName();
+  // The plug-ins speak the new language too; their descriptions may change with it.
+  settings.PluginHost().LanguageChanged(settings.LanguageIdInUse());
+  Window().Pages().Plugins().Load();
   ApplyEngineSettings(Window());
   // Every window and view speaks the new language at once.
   Window().Retranslate();

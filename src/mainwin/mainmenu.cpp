@@ -71,6 +71,17 @@ TMainMenu::TMainMenu(QWidget* owner, TMainMenuHandlers handlers)
   Offer({});
 }
 
+void TMainMenu::SetPluginItems(const std::vector<std::pair<QString, int>>& items,
+                               const std::function<void(int)>& use)
+{
+  m_miUseInPlugin->clear();
+  for (const auto& [name, index] : items) {
+    QAction* action = m_miUseInPlugin->addAction(name);
+    action->setObjectName(QStringLiteral("miUseInPlugin%1").arg(index));
+    QObject::connect(action, &QAction::triggered, m_menu, [use, index = index] { use(index); });
+  }
+}
+
 void TMainMenu::Retranslate(const TLanguage& l)
 {
   const auto set = [this](TMenuCommand command, const QString& text) { m_items.at(command)->setText(text); };

@@ -12,6 +12,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -99,6 +101,9 @@ public:
   /// commands then act on.
   void Offer(const TMenuContext& context);
   [[nodiscard]] const TMenuContext& Context() const noexcept { return m_context; }
+  /// The items of "Use date in plugin...": one per (name, plug-in index), named
+  /// "miUseInPlugin<index>"; choosing one calls `use` with the index.
+  void SetPluginItems(const std::vector<std::pair<QString, int>>& items, const std::function<void(int)>& use);
 
 private:
   [[nodiscard]] bool Available(TMenuCommand command) const;

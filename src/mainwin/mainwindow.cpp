@@ -6,6 +6,7 @@
 #include "list/eventsgrid.h"
 #include "mainwin/computegate.h"
 #include "mainwin/messagedialog.h"
+#include "mainwin/pluginactions.h"
 #include "mainwin/selectionstatistics.h"
 #include "mainwin/settingspages.h"
 #include "mainwin/settingspanel.h"
@@ -96,6 +97,7 @@ TfmMain::TfmMain(TMainEnvironment environment, QWidget* parent)
   LoadStartupLanguage(*m_settings, *m_language);
   Retranslate(); // before the views exist, so they are filled once, in this language
   CreateEngine();
+  StartPluginsInWindow(*this);
   m_statistics = std::make_unique<TSelectionStatistics>(
       *m_sbMain, TSelectionStatisticsParts{*m_settings, *m_language, *m_events, *m_dates,
                                            [this] { return m_calendar.get(); }});

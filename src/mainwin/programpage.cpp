@@ -5,6 +5,8 @@
 #include "platform/externaleditor.h"
 #include "settings/language.h"
 #include "settings/messagetext.h"
+#include "settings/pluginhost.h"
+#include "settings/settings.h"
 #include "views/kzlfontqt.h"
 
 #include <QButtonGroup>
@@ -52,6 +54,7 @@ TProgramOptionsPage::TProgramOptionsPage(TfmMain& window, QWidget* page)
     if (!ok)
       return;
     Window().Settings().Program().font = FontSpecOf(font);
+    Window().Settings().PluginHost().ProgramFontChanged(Window().Settings().Program().font);
     // The window and every dialog it owns take it.
     Window().setFont(font);
   });
@@ -75,6 +78,7 @@ TProgramOptionsPage::TProgramOptionsPage(TfmMain& window, QWidget* page)
     if (editor.isEmpty())
       return;
     Window().Settings().Program().editor = editor;
+    Window().Settings().PluginHost().EditorChanged(editor);
     m_edEditor->setText(QDir::toNativeSeparators(editor));
   });
 

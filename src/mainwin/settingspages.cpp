@@ -33,7 +33,9 @@ TSettingsPages::TSettingsPages(TfmMain& window, TSettingsPanel& panel)
   auto sets = std::make_unique<TDatesSetsPage>(window, panel.Page(7));
   m_datesSets = sets.get();
   m_pages.push_back(std::move(sets));
-  m_pages.push_back(std::make_unique<TPluginsPage>(window, panel.Page(8)));
+  auto plugins = std::make_unique<TPluginsPage>(window, panel.Page(8));
+  m_plugins = plugins.get();
+  m_pages.push_back(std::move(plugins));
   m_pages.push_back(std::make_unique<TExportOptionsPage>(window, panel.Page(9)));
   m_pages.push_back(std::make_unique<TProgramOptionsPage>(window, panel.Page(10)));
   m_program = m_pages.back().get();

@@ -24,6 +24,7 @@ namespace orv {
 class TSettingsPanel;
 struct TDateSetInfo;
 struct TPopupWindowParameters;
+struct TPluginInfo;
 
 /// The engine takes the settings it evaluates with again (first weekday, weekend,
 /// kinds, priorities, texts), keeping today and the shown year.
@@ -260,14 +261,19 @@ private:
   QAction* m_miPasteFont;
 };
 
-/// "Plugins": the plug-ins found and their details; empty until plug-ins load.
+/// "Plugins": the plug-ins found, ticked when enabled, and the selected one's details.
 class TPluginsPage : public TSettingsPage {
 public:
   TPluginsPage(TfmMain& window, QWidget* page);
-  void Load() override {}
+  void Load() override;
   void Retranslate(const TLanguage& language) override;
 
 private:
+  [[nodiscard]] TPluginInfo* Selected() const;
+  void ShowDetails();
+  void Toggle(QListWidgetItem* item);
+  void Configure();
+
   QListWidget* m_chlbOVDPlugins;
   QPushButton* m_btOVDConfigure;
   std::vector<std::pair<QLabel*, QLabel*>> m_details; // caption, value
@@ -413,6 +419,7 @@ public:
   /// The tray options live on two pages that change each other's settings: both show
   /// the settings again.
   void ReloadTrayOptions();
+  [[nodiscard]] TPluginsPage& Plugins() const noexcept { return *m_plugins; }
 
 private:
   std::vector<std::unique_ptr<TSettingsPage>> m_pages;
@@ -421,6 +428,7 @@ private:
   TThemePage* m_theme = nullptr;
   TSettingsPage* m_popup = nullptr;
   TSettingsPage* m_program = nullptr;
+  TPluginsPage* m_plugins = nullptr;
 };
 
 } // namespace orv

@@ -8,6 +8,7 @@
 #include "platform/installlayout.h"
 #include "platform/textencoding.h"
 #include "settings/fontscheme.h"
+#include "settings/pluginhost.h"
 #include "settings/texttable.h"
 
 #include <QDate>
@@ -39,12 +40,14 @@ TDateTime SystemToday()
 
 TSettings::TSettings(const QString& exePath, TSettingsEnvironment env)
     : m_env(std::move(env))
+    , m_pluginHost(std::make_unique<TPluginHost>())
 {
   Construct(exePath, {});
 }
 
 TSettings::TSettings(const QString& exePath, const QString& settingsFile, TSettingsEnvironment env)
     : m_env(std::move(env))
+    , m_pluginHost(std::make_unique<TPluginHost>())
 {
   Construct(exePath, settingsFile);
 }
@@ -53,7 +56,7 @@ TSettings::~TSettings()
 {
   if (m_env.saveAtExit)
     Save(true);
-  // The loaded plug-in libraries are freed here once the host exists.
+  m_pluginHost->Shutdown();
 }
 
 void TSettings::Construct(const QString& exePath, const QString& settingsFile)
@@ -93,10 +96,11 @@ void TSettings::Construct(const QString& exePath, const QString& settingsFile)
   // 6. The file.
   Load();
 
-  // 7. The language list. The plug-in selection has been read by Load;
-  //    discovering the plug-ins themselves belongs to the plug-in host.
+  // 7. The language list, then the plug-ins (they are told the language in use).
   UpdateLanguageFileName();
   RebuildLanguageList();
+  if (m_env.loadPlugins)
+    DiscoverPlugins();
 }
 
 void TSettings::ComputeFolders(const QString& exePath, const QString& settingsFile)

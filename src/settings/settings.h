@@ -20,12 +20,16 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace orv {
+
+class TPluginHost;
 
 /// The product display name: the Name of the autostart entry (on Windows the name
 /// of the "Run" value).
@@ -45,6 +49,9 @@ using TSettingsMessageSink = std::function<void(const TSettingsMessage&)>;
 /// "Messages" key of the notice that the user's dates folder is missing
 /// (%0 the user's folder, %1 the folder used instead; read with unescaping).
 inline constexpr int kMissingDatesFolderMessage = 37;
+/// "Messages" key of the notice that a plug-in ended the program while it was
+/// being loaded and is skipped (%0 its file).
+inline constexpr int kPluginCrashedMessage = 41;
 
 /// What the caller knows about the desktop and what tests need to pin down.
 struct TSettingsEnvironment {
@@ -79,6 +86,11 @@ struct TSettingsEnvironment {
   bool syncAutostartEntry = true;
   /// Save at destruction (Save(true)).
   bool saveAtExit = true;
+  /// Find and load the plug-ins at construction.
+  bool loadPlugins = true;
+  /// Keep a marker file while a plug-in loads, so a plug-in that crashes the
+  /// program is skipped at the next start.
+  bool guardPluginLoading = true;
   /// Make the program folder the current directory, so relative paths in the
   /// settings (a scheme file, an editor) resolve beside the program.
   bool changeCurrentDirectory = true;
@@ -96,6 +108,7 @@ struct TSettingsEnvironment {
     env.saveAtExit = false;
     env.changeCurrentDirectory = false;
     env.copyDefaultScheme = false;
+    env.guardPluginLoading = false;
     return env;
   }
 };
@@ -220,6 +233,16 @@ public:
   [[nodiscard]] QStringList& SelectedPlugins() noexcept { return m_selectedPlugins; }
   [[nodiscard]] const QStringList& SelectedPlugins() const noexcept { return m_selectedPlugins; }
 
+  // --- Plug-ins ---------------------------------------------------------------------
+
+  /// The plug-ins found at construction (none when the environment said not to
+  /// load them). Save takes the enabled ones from here.
+  [[nodiscard]] TPluginHost& PluginHost() noexcept;
+  [[nodiscard]] const TPluginHost& PluginHost() const noexcept;
+  /// The Windows language identifier of the language in use; nullopt for the
+  /// built-in English.
+  [[nodiscard]] std::optional<std::int32_t> LanguageIdInUse() const;
+
   // --- Scheme -----------------------------------------------------------------------
 
   /// The 41 scheme elements. Built-in values until the scheme file is read
@@ -303,6 +326,7 @@ private:
   void Report(const QString& key, const QString& defaultText, const QStringList& args = {}) const;
   void ReportFileAccess() const;
   void NoticeMissingUserFolder();
+  void DiscoverPlugins();
 
   TSettingsEnvironment m_env;
   TContextFiles m_files;
@@ -341,6 +365,8 @@ private:
   TCelebrationFormats m_celebrationFormats{.local = false};
   std::array<QStringList, 3> m_selectedSets; // by TSetType
   QStringList m_selectedPlugins;
+  std::unique_ptr<TPluginHost> m_pluginHost;
+  bool m_pluginsDiscovered = false;
 
   std::vector<TKzlFont> m_schemeElements;
   std::map<int, TMarker> m_markers;

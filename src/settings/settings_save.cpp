@@ -1,6 +1,7 @@
 // TSettings::Save: the sections in the order the file keeps them, then the file back to disk
 // in one atomic replacement.
 
+#include "settings/pluginhost.h"
 #include "settings/schemefile.h"
 #include "settings/settings.h"
 #include "settings/settingssections.h"
@@ -50,6 +51,8 @@ bool TSettings::Save(bool atExit)
   VisitSettingsPanel(out(kSettingsPanelSection), m_settingsPanel);
   for (const TSetType type : {TSetType::Common, TSetType::Personal, TSetType::Extended})
     VisitSelection(out(QString::fromLatin1(SelectionSection(type))), SelectedSets(type));
+  if (m_pluginsDiscovered)
+    m_selectedPlugins = m_pluginHost->SelectionToSave(m_selectedPlugins);
   VisitSelection(out(kPluginsSelectedSection), m_selectedPlugins);
   VisitState(out(kStateSection), m_state);
   VisitCelebrationFormats(out(kCelebrationSection), m_celebrationFormats);
@@ -59,7 +62,7 @@ bool TSettings::Save(bool atExit)
   const bool written = CloseSettingsFile(true);
   // The scheme mirrors memory after every save; the shipped default is never written.
   SaveScheme(m_files.currentSchemeFile, m_files.defaultSchemeFile, m_schemeElements, m_markers);
-  // The plug-in host then calls OVDSaveSettings of every enabled plug-in that exports it.
+  m_pluginHost->SaveSettings();
   return written;
 }
 

@@ -73,6 +73,10 @@ std::span<const TTextDefault> MessagesTexts()
       {"40",
        R"(The file “%0” was changed by another program after it was read.\nOverwrite it with this change?)",
        true},
+      // Notice of the plug-in host: a plug-in ended the program while it was loaded.
+      {"41",
+       R"(The plugin “%0” stopped the program while it was being loaded at the last start.\nIt is not loaded until its file is replaced.)",
+       true},
   };
   return texts;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/eventscontainer.h"
 #include "settings/language.h"
+#include "settings/pluginhost.h"
 #include "settings/settings.h"
 #include "views/model/monthtexts.h"
 #include "views/model/weeknumbers.h"
@@ -77,7 +78,14 @@ void TMonthGrid::FillDays()
       const std::uint16_t engineType = flags & (kWorkingDayFlag | kDayOffFlag);
       if (engineType == 0 || (engineType & columnType) != 0)
         flags |= columnType;
-      cell.SetContent(QString::number(days.DayAt(r, k)), flags, nullptr, false, *date, nullptr, false);
+      // A plug-in day asks the plug-ins for a look of their own: the first that has
+      // one gives it, or the plug-in scheme element when its item brings none.
+      std::optional<TKzlFont> look;
+      if (engineFree && (flags & kPluginDayFlag))
+        look = m_settings.PluginHost().CellLook(
+            *date, m_settings.SchemeElement(kPriorityEntries[kPluginEntry].element));
+      cell.SetContent(QString::number(days.DayAt(r, k)), flags, nullptr, false, *date,
+                      look ? &*look : nullptr, look.has_value());
     }
   }
 }

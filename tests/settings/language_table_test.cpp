@@ -71,7 +71,7 @@ const std::map<QString, QString>& Inventory()
        "8_3 9_1 9_1_0-9_1_2 9_5-9_10 9_7_0-9_7_2 9_9_0-9_9_2 9_10_0 9_10_1 10_0-10_4 12_0-12_3 12_2_0 "
        "12_3_0-12_3_3 12_3_1_0 12_3_1_1"},
       {"MoveWeekend", "0 1 0_0_0 0_1_0-0_1_3 1_0_0 1_0_1 1_1 1_2 1_2_0 1_2_1 1_3 2_0 2_1"},
-      {"Messages", "0-7 9-15 18 19 21-40"},
+      {"Messages", "0-7 9-15 18 19 21-41"},
       {"Popup", "0-6 10-17 11_0-11_2"},
       {"FontPopup", "0 1"},
       {"TrayPopup", "0_0 0_1 1 3"},
@@ -163,8 +163,8 @@ TEST(TextTable, KeepsQuotedDefaultsVerbatim)
 
 TEST(TextTable, UnescapesExactlyTheMessagesWithLineBreaks)
 {
-  const QSet<QString> unescaped{"0",  "1",  "15", "19", "21", "22", "23", "24",
-                                "26", "28", "35", "36", "37", "38", "39", "40"};
+  const QSet<QString> unescaped{"0",  "1",  "15", "19", "21", "22", "23", "24", "26",
+                                "28", "35", "36", "37", "38", "39", "40", "41"};
   for (const TTextSection& section : TextSections()) {
     if (QLatin1String(section.name) != QLatin1String("Messages"))
       continue;

@@ -1,0 +1,113 @@
+// The "Other calendars' holidays" plug-in: feasts of calendars that no rule of a
+// date set can express. This version knows the Hebrew calendar: Rosh Hashanah (two
+// days), Yom Kippur, the first day of Passover and the eight days of Hanukkah, each
+// on the civil day that begins at the sunset before.
+
+#include "calendars/hebrewcalendar.h"
+
+#include <orvanta_plugin.h>
+
+#include <new>
+#include <string>
+
+namespace {
+
+using orv::calendars::TFixed;
+
+constexpr int kMaxItems = 4;
+constexpr int kTextCapacity = 64;
+
+struct TAnswer {
+  OVDDateItem items[kMaxItems];
+  char16_t texts[kMaxItems][kTextCapacity];
+};
+
+void CopyText(char16_t* out, int capacity, const std::u16string& text)
+{
+  int i = 0;
+  for (; i + 1 < capacity && i < static_cast<int>(text.size()); ++i)
+    out[i] = text[static_cast<std::size_t>(i)];
+  out[i] = u'\0';
+}
+
+std::u16string Number(std::int64_t n)
+{
+  const std::string digits = std::to_string(n);
+  return {digits.begin(), digits.end()};
+}
+
+/// The feasts that fall on one day, at most kMaxItems.
+int FeastsOn(const OVDSystemTime& date, std::u16string (&texts)[kMaxItems])
+{
+  if (date.wYear < 2 || date.wYear > 9998 || date.wMonth < 1 || date.wMonth > 12 || date.wDay < 1 ||
+      date.wDay > 31)
+    return 0;
+  const TFixed day = orv::calendars::FixedFromGregorian(date.wYear, date.wMonth, date.wDay);
+  const auto feasts = orv::calendars::HebrewFeastsOf(date.wYear);
+  int n = 0;
+  if (day == feasts.roshHashanah)
+    texts[n++] = u"Rosh Hashanah " + Number(feasts.hebrewYear);
+  if (day == feasts.roshHashanah + 1)
+    texts[n++] = u"Rosh Hashanah, day 2";
+  if (day == feasts.yomKippur)
+    texts[n++] = u"Yom Kippur";
+  if (day == feasts.passover)
+    texts[n++] = u"Passover";
+  // Hanukkah of December may run into the next January.
+  for (const TFixed start : {feasts.hanukkah, orv::calendars::HebrewFeastsOf(date.wYear - 1).hanukkah}) {
+    if (n < kMaxItems && day >= start && day < start + 8)
+      texts[n++] = day == start ? std::u16string(u"Hanukkah") : u"Hanukkah, day " + Number(day - start + 1);
+  }
+  return n;
+}
+
+void CopyField(char16_t* field, int capacity, const char16_t* text)
+{
+  for (int i = 0; i + 1 < capacity && text[i]; ++i)
+    field[i] = text[i];
+}
+
+} // namespace
+
+extern "C" {
+
+OVD_EXPORT void OVDGetPluginName(char16_t* buffer, int32_t capacity)
+{
+  CopyField(buffer, capacity, u"Other calendars' holidays");
+}
+
+OVD_EXPORT void OVDGetPluginInfo(char16_t* buffer, int32_t fieldCapacity)
+{
+  static const char16_t* const kFields[OVD_INFO_FIELDS] = {
+      u"Other calendars' holidays", u"Orvanta", u"1.0", u"",
+      u"Hebrew calendar feasts (Calendrical Calculations)"};
+  for (int i = 0; i < OVD_INFO_FIELDS; ++i)
+    CopyField(buffer + i * fieldCapacity, fieldCapacity, kFields[i]);
+}
+
+OVD_EXPORT void OVDGetDateContent(uint8_t /*mode*/, const OVDSystemTime* date, OVDDateItem** items,
+                                  int32_t* count)
+{
+  std::u16string texts[kMaxItems];
+  const int n = date ? FeastsOn(*date, texts) : 0;
+  if (n == 0)
+    return;
+  auto* answer = new (std::nothrow) TAnswer{};
+  if (!answer)
+    return;
+  for (int i = 0; i < n; ++i) {
+    CopyText(answer->texts[i], kTextCapacity, texts[i]);
+    answer->items[i].flags = OVD_MODE_CALENDAR;
+    answer->items[i].text = answer->texts[i];
+  }
+  *items = answer->items;
+  *count = n;
+}
+
+OVD_EXPORT void OVDFreeDateContent(OVDDateItem** items, int32_t /*count*/)
+{
+  if (items && *items)
+    delete reinterpret_cast<TAnswer*>(*items);
+}
+
+} // extern "C"
