@@ -10,7 +10,7 @@ foreach(_folder Dates Scheme Language Help)
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/${_folder} DESTINATION ${CMAKE_INSTALL_DATADIR}/orvanta
           PATTERN ".gitkeep" EXCLUDE)
 endforeach()
-install(DIRECTORY DESTINATION ${CMAKE_INSTALL_DATADIR}/orvanta/Plugins)
+# The shipped plug-ins install themselves into Plugins/<name>/ (plugins/CMakeLists.txt).
 install(FILES ${CMAKE_SOURCE_DIR}/data/desktop/orvanta.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/data/desktop/io.github.orvanta.Orvanta.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -22,7 +22,7 @@ dpkg -x "$deb" "$root"
 for f in usr/bin/orvanta usr/bin/orvanta-cli usr/share/applications/orvanta.desktop \
   usr/share/metainfo/io.github.orvanta.Orvanta.metainfo.xml usr/share/icons/hicolor/scalable/apps/orvanta.svg \
   usr/share/icons/hicolor/48x48/apps/orvanta.png usr/share/man/man1/orvanta-cli.1.gz \
-  usr/share/orvanta/Dates/Germany.cdt usr/share/orvanta/Language/German.lng usr/share/orvanta/Help/English/OVAbout.htm; do
+  usr/share/orvanta/Dates/Germany.cdt usr/share/orvanta/Plugins/moon/moon.ovd usr/share/orvanta/Language/German.lng usr/share/orvanta/Help/English/OVAbout.htm; do
   [ -e "$root/$f" ] || { echo "missing in the package: $f"; exit 1; }
 done
 
@@ -33,4 +33,9 @@ christmas=$("$root/usr/bin/orvanta-cli" events --sets "$root/usr/share/orvanta/D
   --from 2025-12-25 --to 2025-12-25 --format tsv)
 echo "$christmas"
 grep -q 'Weihnacht' <<<"$christmas" || { echo "the installed sets give no Christmas"; exit 1; }
+# A shipped plug-in loads from its installed place: the full moon of 13 January 2025.
+moon=$(TZ=UTC "$root/usr/bin/orvanta-cli" events --plugin "$root/usr/share/orvanta/Plugins/moon/moon.ovd" \
+  --from 2025-01-13 --to 2025-01-13 --format tsv)
+echo "$moon"
+grep -q 'Full moon' <<<"$moon" || { echo "the installed moon plug-in gives no full moon"; exit 1; }
 echo "the package installs and runs"
