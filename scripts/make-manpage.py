@@ -40,7 +40,9 @@ def main():
     page += [
         ".fi",
         ".SH EXIT STATUS",
-        "0 on success, 1 when a file cannot be read or an argument is wrong.",
+        "0 on success; 1 when the command ran but found problems (a set named with \\-\\-sets that",
+        "could not be read, the faults check\\-set reports); 2 for a wrong argument or an unreadable",
+        "settings file.",
         ".SH FILES",
         "The shipped date sets are in \\fI/usr/share/orvanta/Dates\\fR; the program's own settings in",
         "\\fI~/.config/orvanta/orvanta.ini\\fR and the user's sets in \\fI~/.local/share/orvanta/Dates\\fR.",

@@ -181,7 +181,8 @@ int RunEvents(const QStringList& args, QTextStream& out, QTextStream& err)
   bytes.Flush();
   out.flush();
   err.flush();
-  return kExitOk;
+  // A set that could not be read leaves the listing incomplete: scripts must notice.
+  return loaded.failedSets > 0 ? kExitProblems : kExitOk;
 }
 
 } // namespace orv::cli

@@ -74,6 +74,7 @@ int RunStats(const QStringList& args, QTextStream& out, QTextStream& err)
   if (!LoadSets(options->sets, first, YearOf(first), true, prefix, err, loaded))
     return kExitUsage;
   TDates* dates = loaded.dates.get();
+  const int failedSets = loaded.failedSets;
   const QString tmpl = options->tmpl     ? *options->tmpl
                        : loaded.settings ? StatusBarTemplateFrom(*loaded.settings, *loaded.language)
                                          : loaded.language->Text(u"StatusBarFormat", u"1_0");
@@ -92,7 +93,7 @@ int RunStats(const QStringList& args, QTextStream& out, QTextStream& err)
   out << SelectionStatusText(tmpl, first, last, cache, events, dates->Settings()) << "\n";
   out.flush();
   err.flush();
-  return kExitOk;
+  return failedSets > 0 ? kExitProblems : kExitOk;
 }
 
 } // namespace orv::cli

@@ -154,9 +154,13 @@ bool LoadSets(const TSetOptions& options, TDateTime today, int displayedYear, bo
   } else if (options.sets.isEmpty()) {
     out.dates->Rescan(true, false);
   } else {
-    for (const QString& path : options.sets)
-      if (!out.dates->AddSetFile(path) && QFileInfo::exists(path))
+    for (const QString& path : options.sets) {
+      if (out.dates->AddSetFile(path))
+        continue;
+      ++out.failedSets;
+      if (QFileInfo::exists(path))
         err << prefix << path << ": not a date set with a name of its own (see check-set)\n";
+    }
   }
   return AddPlugins(options, prefix, err, out);
 }

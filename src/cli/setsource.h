@@ -50,6 +50,9 @@ struct TLoadedSets {
   std::optional<TLanguage> language;    // built-in texts, or the language of --ini
   std::unique_ptr<TPluginHost> plugins; // for --plugin without --ini
   std::unique_ptr<TDates> dates;
+  /// Sets named with --sets that could not be loaded (reported on the error stream);
+  /// the command still runs with the others and ends with kExitProblems.
+  int failedSets = 0;
 };
 
 /// Loads the settings of --ini (with its language) and the sets: those of --sets,

@@ -71,13 +71,14 @@ TEST(EventsCommand, DatesFolderWithTheSelectionOfASettingsFile)
   EXPECT_EQ(all.out, QStringLiteral("2025-05-01\t1\tLabour Day\n2025-05-02\t1\tB Day\n"));
 }
 
-TEST(EventsCommand, UnreadableSetIsReportedAndTheOthersLoad)
+TEST(EventsCommand, UnreadableSetIsReportedTheOthersLoadAndTheExitCodeTellsIt)
 {
   const test::TTempFolder dir;
   const QString good = dir.Write("good.cdt", "[DatesInfo]\r\nName=Good\r\n[National]\r\n01.01=New Year\r\n");
   const Result r = Events({"--sets", dir.Path("missing.cdt"), good, "--from", "2025-01-01", "--to",
                            "2025-01-01", "--today", "2000-01-01", "--format", "tsv"});
-  EXPECT_EQ(r.code, kExitOk);
+  // The listing is there, but incomplete: a script must be able to tell.
+  EXPECT_EQ(r.code, kExitProblems);
   EXPECT_EQ(r.out, QStringLiteral("2025-01-01\t1\tNew Year\n"));
   EXPECT_TRUE(r.err.contains(QStringLiteral("Could not access to the file \u201C") + dir.Path("missing.cdt")))
       << r.err.toStdString();

@@ -77,6 +77,19 @@ TEST(StatsCommand, OneDay)
   EXPECT_EQ(r.out, "1 0 0 0 1 1\n");
 }
 
+TEST(StatsCommand, ASetThatCannotBeReadIsCountedWithoutAndExitsWith1)
+{
+  const test::TTempFolder dir;
+  const QString set = dir.Write("x.cdt", "[DatesInfo]\r\nName=X\r\n[National]\r\n08.03=Women's Day\r\n");
+  const QString noSet = dir.Write("y.cdt", "[National]\r\n09.03=Nameless\r\n"); // no name of its own
+  const Result r = Stats({"--sets", set, dir.Path("missing.cdt"), noSet, "--from", "2025-03-08", "--to",
+                          "2025-03-09", "--template", "%C %P"});
+  EXPECT_EQ(r.code, kExitProblems);
+  EXPECT_EQ(r.out, "2 1\n");
+  EXPECT_TRUE(r.err.contains(QStringLiteral("missing.cdt"))) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains(QStringLiteral("y.cdt"))) << r.err.toStdString();
+}
+
 TEST(StatsCommand, BadArgumentsGiveOneLineAndExitCode2)
 {
   const test::TTempFolder dir;
