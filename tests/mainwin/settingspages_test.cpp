@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -351,6 +352,64 @@ TEST_F(SettingsPagesTest, ALoadedThemeNamesEachMissingFontOnce)
   ASSERT_EQ(m_shownMessages.size(), 1U);
   EXPECT_EQ(m_shownMessages.front().count(QStringLiteral("No Such Font Anywhere")), 1)
       << m_shownMessages.front().toStdString();
+}
+
+} // namespace
+} // namespace orv::test
+
+namespace orv::test {
+namespace {
+
+TEST_F(SettingsPagesTest, AMarkerOfAKindNotComputedBeforeRecomputesTheCalendar)
+{
+  PutSelectedCommonSet("Test", "[National]\r\n08.03=Women's Day\r\n");
+  OpenShown(QDate(2024, 3, 5));
+  // Public holidays (kind 1) neither listed, marked nor formatted: not computed at all.
+  TLimitations& limits = m_window->Settings().Limitations();
+  limits.list.reset(1);
+  limits.marker.reset(1);
+  limits.format.reset(1);
+  ApplyEngineSettings(*m_window);
+  m_window->RefreshAll();
+  m_window->Pages().Load();
+  const auto flags = [this] {
+    const auto at = m_window->CalendarView()->PositionOfDate(EncodeDate(2024, 3, 8));
+    return at ? m_window->CalendarView()->CellAt(at->col, at->row).DayFlags() : 0;
+  };
+  ASSERT_EQ(flags() & 32, 0);
+
+  auto* marker = Control<QCheckBox>(*m_window, "pnMarkerChecks1");
+  ASSERT_FALSE(marker->isChecked());
+  marker->setChecked(true);
+  EXPECT_TRUE(m_window->Settings().Limitations().marker.test(1));
+  EXPECT_TRUE(WaitFor([&] { return (flags() & 32) != 0; }))
+      << "the day of the holiday carries its kind again";
+}
+
+TEST_F(SettingsPagesTest, AStandardLookPastedOntoAGridReplacesAllAndABadSizeIsRefused)
+{
+  OpenShown();
+  auto* element = Control<QComboBox>(*m_window, "cbSchemeElement");
+  // Element 15 onto the grid element 7: every value of 7 is replaced.
+  element->setCurrentIndex(15);
+  Control<QSpinBox>(*m_window, "udSize")->setValue(17);
+  ASSERT_EQ(m_window->Settings().SchemeElement(15).size, 17);
+  ASSERT_NE(m_window->Settings().SchemeElement(7), m_window->Settings().SchemeElement(15));
+  m_window->findChild<QAction*>("miCopyFont")->trigger();
+  element->setCurrentIndex(7);
+  m_window->findChild<QAction*>("miPasteFont")->trigger();
+  EXPECT_EQ(m_window->Settings().SchemeElement(7), m_window->Settings().SchemeElement(15));
+
+  // A block whose size is not a number pastes nothing.
+  QString block = QApplication::clipboard()->text();
+  QStringList lines = block.split(QStringLiteral("\r\n"));
+  ASSERT_GT(lines.size(), 10);
+  lines[3] = QStringLiteral("abc");
+  QApplication::clipboard()->setText(lines.join(QStringLiteral("\r\n")));
+  element->setCurrentIndex(11);
+  const TKzlFont before = m_window->Settings().SchemeElement(11);
+  m_window->findChild<QAction*>("miPasteFont")->trigger();
+  EXPECT_EQ(m_window->Settings().SchemeElement(11), before);
 }
 
 } // namespace
