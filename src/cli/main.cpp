@@ -18,6 +18,9 @@ void PrintUsage(QTextStream& out)
          "  events [--sets FILE...] [--dir DIR] [--ini FILE] [--plugin FILE.ovd]... [--from YYYY-MM-DD]\n"
          "         [--to YYYY-MM-DD] [--today YYYY-MM-DD] [--format text|tsv]\n"
          "                      list the events of every day of a period, plug-in dates included\n"
+         "  export --format ics [--sets FILE...] [--dir DIR] [--ini FILE] [--plugin FILE.ovd]...\n"
+         "         [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--today YYYY-MM-DD] --out FILE\n"
+         "                      write the events of a period as an iCalendar file (.ics)\n"
          "  stats [--sets FILE...] [--dir DIR] [--ini FILE] --from YYYY-MM-DD --to YYYY-MM-DD\n"
          "        [--template T]\n"
          "                      the status bar's statistics of a range of days (by default its template)\n"
@@ -72,6 +75,8 @@ int main(int argc, char* argv[])
     return orv::cli::RunCheckSet(args, out, err);
   if (command == QLatin1String("events"))
     return orv::cli::RunEvents(args, out, err);
+  if (command == QLatin1String("export"))
+    return orv::cli::RunExport(args, out, err);
   if (command == QLatin1String("stats"))
     return orv::cli::RunStats(args, out, err);
   if (command == QLatin1String("month"))
