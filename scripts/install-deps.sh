@@ -13,6 +13,8 @@ packages=(
   fonts-dejavu-core xvfb xauth
   # The help pages' link check (scripts/check-help-links.py) and its test.
   python3
+  # An exported iCalendar file is parsed by another program's reader in a test.
+  python3-icalendar
   # A tray host for the tray tests under Xvfb.
   trayer
   # The desktop entry, the AppStream data and the Debian package are checked:
