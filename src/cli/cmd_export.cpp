@@ -94,7 +94,9 @@ QString KindName(const TLanguage& english, int kind)
 {
   if (kind >= 0 && kind < english.KindNames().size())
     return english.KindNames()[kind];
-  return kind == ekWorkingDayMove ? QStringLiteral("Working day") : QStringLiteral("Day off");
+  if (kind == ekWorkingDayMove)
+    return QStringLiteral("Working day");
+  return kind == ekDayOffMove ? QStringLiteral("Day off") : QString();
 }
 
 } // namespace
