@@ -70,8 +70,9 @@ TEST(ICalendarText, FoldsAtSeventyFiveOctetsWithoutSplittingACharacter)
       EXPECT_FALSE(utf8.hasError()) << "line " << i << " lead " << lead;
       EXPECT_EQ(lines[i].startsWith(' '), i > 0);
       // A piece is cut short only by a character that would not fit.
-      if (i + 1 < lines.size())
+      if (i + 1 < lines.size()) {
         EXPECT_GE(lines[i].size(), 72) << i;
+      }
     }
     EXPECT_EQ(Unfold(folded), line + "\r\n");
   }
