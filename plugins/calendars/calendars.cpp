@@ -1,9 +1,11 @@
 // The "Other calendars' holidays" plug-in: feasts of calendars that no rule of a
-// date set can express. This version knows the Hebrew calendar: Rosh Hashanah (two
-// days), Yom Kippur, the first day of Passover and the eight days of Hanukkah, each
-// on the civil day that begins at the sunset before.
+// date set can express: of the Hebrew calendar Rosh Hashanah (two days), Yom Kippur,
+// the first day of Passover and the eight days of Hanukkah; of the tabular Islamic
+// calendar the New Year, Mawlid, Eid al-Fitr and Eid al-Adha. Each is shown on the
+// civil day that begins at the sunset before.
 
 #include "calendars/hebrewcalendar.h"
+#include "calendars/islamiccalendar.h"
 
 #include <orvanta_plugin.h>
 
@@ -58,6 +60,19 @@ int FeastsOn(const OVDSystemTime& date, std::u16string (&texts)[kMaxItems])
     if (n < kMaxItems && day >= start && day < start + 8)
       texts[n++] = day == start ? std::u16string(u"Hanukkah") : u"Hanukkah, day " + Number(day - start + 1);
   }
+  // An Islamic date comes back every 354 or 355 days, so it may fall twice in one
+  // Gregorian year: look at the day itself rather than at the year's feasts.
+  const orv::calendars::TIslamicDate islamic = orv::calendars::IslamicFromFixed(day);
+  if (n < kMaxItems) {
+    if (islamic.month == 1 && islamic.day == 1)
+      texts[n++] = u"Islamic New Year " + Number(islamic.year);
+    else if (islamic.month == 3 && islamic.day == 12)
+      texts[n++] = u"Mawlid";
+    else if (islamic.month == 10 && islamic.day == 1)
+      texts[n++] = u"Eid al-Fitr";
+    else if (islamic.month == 12 && islamic.day == 10)
+      texts[n++] = u"Eid al-Adha";
+  }
   return n;
 }
 
@@ -80,7 +95,7 @@ OVD_EXPORT void OVDGetPluginInfo(char16_t* buffer, int32_t fieldCapacity)
 {
   static const char16_t* const kFields[OVD_INFO_FIELDS] = {
       u"Other calendars' holidays", u"Orvanta", u"1.0", u"",
-      u"Hebrew calendar feasts (Calendrical Calculations)"};
+      u"Hebrew and tabular Islamic feasts (Calendrical Calculations)"};
   for (int i = 0; i < OVD_INFO_FIELDS; ++i)
     CopyField(buffer + i * fieldCapacity, fieldCapacity, kFields[i]);
 }
