@@ -1,9 +1,11 @@
 // The "Other calendars' holidays" plug-in: feasts of calendars that no rule of a
 // date set can express: of the Hebrew calendar Rosh Hashanah (two days), Yom Kippur,
 // the first day of Passover and the eight days of Hanukkah; of the tabular Islamic
-// calendar the New Year, Mawlid, Eid al-Fitr and Eid al-Adha. Each is shown on the
-// civil day that begins at the sunset before.
+// calendar the New Year, Mawlid, Eid al-Fitr and Eid al-Adha, each on the civil
+// day that begins at the sunset before; and Chinese New Year of 1900-2100, the day
+// of its new moon in Beijing.
 
+#include "calendars/chinesecalendar.h"
 #include "calendars/hebrewcalendar.h"
 #include "calendars/islamiccalendar.h"
 
@@ -18,6 +20,7 @@ using orv::calendars::TFixed;
 
 constexpr int kMaxItems = 4;
 constexpr int kTextCapacity = 64;
+constexpr int kFirstChineseYear = 1900, kLastChineseYear = 2100;
 
 struct TAnswer {
   OVDDateItem items[kMaxItems];
@@ -73,6 +76,11 @@ int FeastsOn(const OVDSystemTime& date, std::u16string (&texts)[kMaxItems])
     else if (islamic.month == 12 && islamic.day == 10)
       texts[n++] = u"Eid al-Adha";
   }
+  // Chinese New Year falls between 21 January and 20 February; the astronomy it
+  // needs is accurate only within these two centuries.
+  if (n < kMaxItems && date.wMonth <= 2 && date.wYear >= kFirstChineseYear &&
+      date.wYear <= kLastChineseYear && day == orv::calendars::ChineseNewYear(date.wYear))
+    texts[n++] = u"Chinese New Year";
   return n;
 }
 
@@ -94,8 +102,7 @@ OVD_EXPORT void OVDGetPluginName(char16_t* buffer, int32_t capacity)
 OVD_EXPORT void OVDGetPluginInfo(char16_t* buffer, int32_t fieldCapacity)
 {
   static const char16_t* const kFields[OVD_INFO_FIELDS] = {
-      u"Other calendars' holidays", u"Orvanta", u"1.0", u"",
-      u"Hebrew and tabular Islamic feasts (Calendrical Calculations)"};
+      u"Other calendars' holidays", u"Orvanta", u"1.0", u"", u"Hebrew, tabular Islamic and Chinese feasts"};
   for (int i = 0; i < OVD_INFO_FIELDS; ++i)
     CopyField(buffer + i * fieldCapacity, fieldCapacity, kFields[i]);
 }

@@ -1,5 +1,5 @@
-// The Islamic feasts of the shipped "Other calendars' holidays" plug-in, listed by
-// `orvanta-cli events --plugin`.
+// The Islamic feasts and Chinese New Year of the shipped "Other calendars' holidays"
+// plug-in, listed by `orvanta-cli events --plugin`.
 
 #include "cli/commands.h"
 
@@ -11,8 +11,8 @@
 namespace orv::cli {
 namespace {
 
-/// The plug-in's Islamic lines of `events` from..to as "yyyy-MM-dd<TAB>text".
-QStringList IslamicFeasts(const QString& from, const QString& to)
+/// The plug-in's lines of `events` from..to as "yyyy-MM-dd<TAB>text".
+QStringList PluginDates(const QString& from, const QString& to)
 {
   QString out, err;
   QTextStream o(&out), e(&err);
@@ -20,14 +20,22 @@ QStringList IslamicFeasts(const QString& from, const QString& to)
       {"--plugin", QStringLiteral(ORVANTA_CALENDARS_PLUGIN), "--from", from, "--to", to, "--format", "tsv"},
       o, e);
   EXPECT_EQ(code, kExitOk) << err.toStdString();
-  QStringList feasts;
+  QStringList dates;
   for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts)) {
     const QStringList fields = line.split(u'\t');
-    if (fields.size() == 3 &&
-        (fields[2].startsWith(QLatin1String("Islamic New Year")) || fields[2] == QLatin1String("Mawlid") ||
-         fields[2].startsWith(QLatin1String("Eid "))))
-      feasts << fields[0] + u'\t' + fields[2];
+    if (fields.size() == 3)
+      dates << fields[0] + u'\t' + fields[2];
   }
+  return dates;
+}
+
+QStringList IslamicFeasts(const QString& from, const QString& to)
+{
+  QStringList feasts;
+  for (const QString& line : PluginDates(from, to))
+    if (line.contains(QLatin1String("\tIslamic New Year")) || line.endsWith(QLatin1String("\tMawlid")) ||
+        line.contains(QLatin1String("\tEid ")))
+      feasts << line;
   return feasts;
 }
 
@@ -102,6 +110,20 @@ TEST(IslamicFeastsOfThePlugin, EveryYearOf1900To2100HasItsFourFeastsInTheirPlace
   }
   // 2008 had two, as the observed calendar had (10 January and 29 December).
   EXPECT_EQ(feasts.filter(QStringLiteral("\tIslamic New Year")).filter(QStringLiteral("2008-")).size(), 2);
+}
+
+TEST(ChineseNewYearOfThePlugin, ComesOnceAYearFrom1900To2100)
+{
+  const QStringList newYears = PluginDates(QStringLiteral("1899-01-01"), QStringLiteral("2101-12-31"))
+                                   .filter(QStringLiteral("\tChinese New Year"));
+  ASSERT_EQ(newYears.size(), 201);
+  for (int year = 1900; year <= 2100; ++year)
+    EXPECT_TRUE(newYears[year - 1900].startsWith(QString::number(year) + u'-'))
+        << newYears[year - 1900].toStdString();
+  // Hong Kong Observatory: 31 January 2033, and 19 February 2034 after the leap
+  // 11th month (python-holidays, holidays/calendars/chinese.py).
+  EXPECT_TRUE(newYears.contains(QStringLiteral("2033-01-31\tChinese New Year")));
+  EXPECT_TRUE(newYears.contains(QStringLiteral("2034-02-19\tChinese New Year")));
 }
 
 } // namespace
