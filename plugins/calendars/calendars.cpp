@@ -2,7 +2,7 @@
 // date set can express: of the Hebrew calendar Rosh Hashanah (two days), Yom Kippur,
 // the first day of Passover and the eight days of Hanukkah; of the tabular Islamic
 // calendar the New Year, Mawlid, Eid al-Fitr and Eid al-Adha, each on the civil
-// day that begins at the sunset before; and Chinese New Year of 1900-2100, the day
+// day that begins at the sunset before; and Chinese New Year of 1901-2100, the day
 // of its new moon in Beijing.
 
 #include "calendars/chinesecalendar.h"
@@ -20,7 +20,7 @@ using orv::calendars::TFixed;
 
 constexpr int kMaxItems = 4;
 constexpr int kTextCapacity = 64;
-constexpr int kFirstChineseYear = 1900, kLastChineseYear = 2100;
+constexpr int kFirstChineseYear = 1901, kLastChineseYear = 2100;
 
 struct TAnswer {
   OVDDateItem items[kMaxItems];
@@ -76,8 +76,8 @@ int FeastsOn(const OVDSystemTime& date, std::u16string (&texts)[kMaxItems])
     else if (islamic.month == 12 && islamic.day == 10)
       texts[n++] = u"Eid al-Adha";
   }
-  // Chinese New Year falls between 21 January and 20 February; the astronomy it
-  // needs is accurate only within these two centuries.
+  // Chinese New Year falls between 21 January and 20 February; the years are those
+  // checked against the Hong Kong Observatory's tables.
   if (n < kMaxItems && date.wMonth <= 2 && date.wYear >= kFirstChineseYear &&
       date.wYear <= kLastChineseYear && day == orv::calendars::ChineseNewYear(date.wYear))
     texts[n++] = u"Chinese New Year";

@@ -25,8 +25,9 @@ namespace orv::calendars {
 /// The fixed day, in Beijing, of the first new moon on or after fixed day `day`.
 [[nodiscard]] TFixed NewMoonOnOrAfter(TFixed day) noexcept;
 
-/// The fixed day of Chinese New Year in Gregorian `year` (1900-2100: the new moons
-/// and the Sun are accurate enough only there).
+/// The fixed day of Chinese New Year in Gregorian `year`; checked for 1901-2100,
+/// where the new moons and the Sun are accurate enough. UTC+8 throughout, although
+/// Beijing kept local mean time (UTC+7:46) before 1929.
 [[nodiscard]] TFixed ChineseNewYear(int year) noexcept;
 
 } // namespace orv::calendars

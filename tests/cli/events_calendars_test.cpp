@@ -112,14 +112,14 @@ TEST(IslamicFeastsOfThePlugin, EveryYearOf1900To2100HasItsFourFeastsInTheirPlace
   EXPECT_EQ(feasts.filter(QStringLiteral("\tIslamic New Year")).filter(QStringLiteral("2008-")).size(), 2);
 }
 
-TEST(ChineseNewYearOfThePlugin, ComesOnceAYearFrom1900To2100)
+TEST(ChineseNewYearOfThePlugin, ComesOnceAYearFrom1901To2100)
 {
-  const QStringList newYears = PluginDates(QStringLiteral("1899-01-01"), QStringLiteral("2101-12-31"))
+  const QStringList newYears = PluginDates(QStringLiteral("1900-01-01"), QStringLiteral("2101-12-31"))
                                    .filter(QStringLiteral("\tChinese New Year"));
-  ASSERT_EQ(newYears.size(), 201);
-  for (int year = 1900; year <= 2100; ++year)
-    EXPECT_TRUE(newYears[year - 1900].startsWith(QString::number(year) + u'-'))
-        << newYears[year - 1900].toStdString();
+  ASSERT_EQ(newYears.size(), 200);
+  for (int year = 1901; year <= 2100; ++year)
+    EXPECT_TRUE(newYears[year - 1901].startsWith(QString::number(year) + u'-'))
+        << newYears[year - 1901].toStdString();
   // Hong Kong Observatory: 31 January 2033, and 19 February 2034 after the leap
   // 11th month (python-holidays, holidays/calendars/chinese.py).
   EXPECT_TRUE(newYears.contains(QStringLiteral("2033-01-31\tChinese New Year")));
