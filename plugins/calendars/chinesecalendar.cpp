@@ -124,4 +124,32 @@ TFixed ChineseNewYear(int year) noexcept
   return m13;
 }
 
+TChineseFeasts ChineseFeastsOf(int year) noexcept
+{
+  // Number the months from the 11th, which holds the December solstice of the year
+  // before, to the 11th of this year. In a sui of 13 months the first month
+  // without a major solar term is the leap month and repeats the number before it.
+  const TFixed m11 = NewMoonBefore(WinterSolstice(year - 1) + 1);
+  const TFixed nextM11 = NewMoonBefore(WinterSolstice(year) + 1);
+  bool leapToCome = std::lround(static_cast<double>(nextM11 - m11) / kMeanSynodicMonth) == 13;
+  TChineseFeasts f{};
+  int number = 11;
+  for (TFixed start = NewMoonOnOrAfter(m11 + 1); start < nextM11; start = NewMoonOnOrAfter(start + 1)) {
+    if (leapToCome && HasNoMajorTerm(start)) {
+      leapToCome = false; // the leap month: its number stays
+      continue;
+    }
+    number = number % 12 + 1;
+    if (number == 1) {
+      f.newYear = start;
+      f.lantern = start + 14;
+    } else if (number == 5) {
+      f.dragonBoat = start + 4;
+    } else if (number == 8) {
+      f.midAutumn = start + 14;
+    }
+  }
+  return f;
+}
+
 } // namespace orv::calendars

@@ -30,4 +30,13 @@ namespace orv::calendars {
 /// Beijing kept local mean time (UTC+7:46) before 1929.
 [[nodiscard]] TFixed ChineseNewYear(int year) noexcept;
 
+/// The lunar feasts of Gregorian `year` (same range) as fixed days.
+struct TChineseFeasts {
+  TFixed newYear;    // 1st day of the 1st month, Spring Festival
+  TFixed lantern;    // 15th day of the 1st month
+  TFixed dragonBoat; // 5th day of the 5th month (never of a leap 5th month)
+  TFixed midAutumn;  // 15th day of the 8th month
+};
+[[nodiscard]] TChineseFeasts ChineseFeastsOf(int year) noexcept;
+
 } // namespace orv::calendars
