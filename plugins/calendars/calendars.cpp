@@ -2,8 +2,9 @@
 // date set can express: of the Hebrew calendar Rosh Hashanah (two days), Yom Kippur,
 // the first day of Passover and the eight days of Hanukkah; of the tabular Islamic
 // calendar the New Year, Mawlid, Eid al-Fitr and Eid al-Adha, each on the civil
-// day that begins at the sunset before; and Chinese New Year of 1901-2100, the day
-// of its new moon in Beijing.
+// day that begins at the sunset before; and of the Chinese calendar, for 1901-2100,
+// New Year, the Lantern, Dragon Boat and Mid-Autumn festivals, on their days in
+// Beijing.
 
 #include "calendars/chinesecalendar.h"
 #include "calendars/hebrewcalendar.h"
@@ -41,6 +42,19 @@ std::u16string Number(std::int64_t n)
   return {digits.begin(), digits.end()};
 }
 
+/// The Chinese feasts of a year take some thirty new moons to find, and the host
+/// asks day by day: keep the last year's, one per thread that asks.
+const orv::calendars::TChineseFeasts& ChineseFeastsOf(int year)
+{
+  thread_local int cachedYear = 0;
+  thread_local orv::calendars::TChineseFeasts cached{};
+  if (year != cachedYear) {
+    cached = orv::calendars::ChineseFeastsOf(year);
+    cachedYear = year;
+  }
+  return cached;
+}
+
 /// The feasts that fall on one day, at most kMaxItems.
 int FeastsOn(const OVDSystemTime& date, std::u16string (&texts)[kMaxItems])
 {
@@ -76,11 +90,20 @@ int FeastsOn(const OVDSystemTime& date, std::u16string (&texts)[kMaxItems])
     else if (islamic.month == 12 && islamic.day == 10)
       texts[n++] = u"Eid al-Adha";
   }
-  // Chinese New Year falls between 21 January and 20 February; the years are those
-  // checked against the Hong Kong Observatory's tables.
-  if (n < kMaxItems && date.wMonth <= 2 && date.wYear >= kFirstChineseYear &&
-      date.wYear <= kLastChineseYear && day == orv::calendars::ChineseNewYear(date.wYear))
-    texts[n++] = u"Chinese New Year";
+  // The lunar feasts fall between late January and mid-October; the years are
+  // those checked against the Hong Kong Observatory's tables.
+  if (n < kMaxItems && date.wMonth <= 10 && date.wYear >= kFirstChineseYear &&
+      date.wYear <= kLastChineseYear) {
+    const orv::calendars::TChineseFeasts& chinese = ChineseFeastsOf(date.wYear);
+    if (day == chinese.newYear)
+      texts[n++] = u"Chinese New Year";
+    else if (day == chinese.lantern)
+      texts[n++] = u"Lantern Festival";
+    else if (day == chinese.dragonBoat)
+      texts[n++] = u"Dragon Boat Festival";
+    else if (day == chinese.midAutumn)
+      texts[n++] = u"Mid-Autumn Festival";
+  }
   return n;
 }
 

@@ -1,4 +1,4 @@
-// The Islamic feasts and Chinese New Year of the shipped "Other calendars' holidays"
+// The Islamic and Chinese feasts of the shipped "Other calendars' holidays"
 // plug-in, listed by `orvanta-cli events --plugin`.
 
 #include "cli/commands.h"
@@ -112,18 +112,34 @@ TEST(IslamicFeastsOfThePlugin, EveryYearOf1900To2100HasItsFourFeastsInTheirPlace
   EXPECT_EQ(feasts.filter(QStringLiteral("\tIslamic New Year")).filter(QStringLiteral("2008-")).size(), 2);
 }
 
-TEST(ChineseNewYearOfThePlugin, ComesOnceAYearFrom1901To2100)
+TEST(ChineseFeastsOfThePlugin, ComeOnceAYearFrom1901To2100)
 {
-  const QStringList newYears = PluginDates(QStringLiteral("1900-01-01"), QStringLiteral("2101-12-31"))
-                                   .filter(QStringLiteral("\tChinese New Year"));
-  ASSERT_EQ(newYears.size(), 200);
-  for (int year = 1901; year <= 2100; ++year)
-    EXPECT_TRUE(newYears[year - 1901].startsWith(QString::number(year) + u'-'))
-        << newYears[year - 1901].toStdString();
+  const QStringList dates = PluginDates(QStringLiteral("1900-01-01"), QStringLiteral("2101-12-31"));
+  for (const char* text :
+       {"\tChinese New Year", "\tLantern Festival", "\tDragon Boat Festival", "\tMid-Autumn Festival"}) {
+    SCOPED_TRACE(text);
+    const QStringList feasts = dates.filter(QLatin1String(text));
+    ASSERT_EQ(feasts.size(), 200);
+    for (int year = 1901; year <= 2100; ++year)
+      EXPECT_TRUE(feasts[year - 1901].startsWith(QString::number(year) + u'-'))
+          << feasts[year - 1901].toStdString();
+  }
   // Hong Kong Observatory: 31 January 2033, and 19 February 2034 after the leap
   // 11th month (python-holidays, holidays/calendars/chinese.py).
-  EXPECT_TRUE(newYears.contains(QStringLiteral("2033-01-31\tChinese New Year")));
-  EXPECT_TRUE(newYears.contains(QStringLiteral("2034-02-19\tChinese New Year")));
+  EXPECT_TRUE(dates.contains(QStringLiteral("2033-01-31\tChinese New Year")));
+  EXPECT_TRUE(dates.contains(QStringLiteral("2034-02-19\tChinese New Year")));
+}
+
+TEST(ChineseFeastsOfThePlugin, TheFourFeastsOf2025)
+{
+  // Hong Kong Observatory, 2025: New Year 29 January, Lantern 12 February, Dragon
+  // Boat 31 May, Mid-Autumn 6 October (a month late after the leap 6th month).
+  QStringList chinese;
+  for (const QString& line : PluginDates(QStringLiteral("2025-01-01"), QStringLiteral("2025-12-31")))
+    if (line.contains(QLatin1String("\tChinese")) || line.endsWith(QLatin1String(" Festival")))
+      chinese << line;
+  EXPECT_EQ(chinese, QStringList({"2025-01-29\tChinese New Year", "2025-02-12\tLantern Festival",
+                                  "2025-05-31\tDragon Boat Festival", "2025-10-06\tMid-Autumn Festival"}));
 }
 
 } // namespace
