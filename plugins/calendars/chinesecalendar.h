@@ -1,12 +1,15 @@
 #pragma once
 
-// The Chinese lunisolar calendar's New Year (Spring Festival), by the rule of the
-// Chinese calendar since 1645 as given by E. M. Reingold and N. Dershowitz,
-// "Calendrical Calculations" (3rd ed., 2008), chapter 19: months begin on the day
+// The Chinese lunisolar calendar's New Year (Spring Festival) and the days of its
+// lunar feasts, by the rule of the Chinese calendar since 1645 as given by E. M.
+// Reingold and N. Dershowitz, "Calendrical Calculations" (3rd ed., 2008),
+// chapter 19: months begin on the day
 // of the new moon in Beijing (UTC+8); the month holding the winter solstice is the
 // 11th; New Year is the second new moon after the solstice, or the third when a
 // leap month falls between (a year of 13 months whose 11th or 12th month holds no
-// major solar term). New moons come from the moon plug-in's astronomy, the Sun's
+// major solar term); in a solstice-to-solstice year (sui) of 13 months the first
+// month without a major term is the leap month, which repeats the number of the
+// month before. New moons come from the moon plug-in's astronomy, the Sun's
 // longitude from J. Meeus, "Astronomical Algorithms" (2nd ed., 1998), chapter 25.
 
 #include "calendars/hebrewcalendar.h"
