@@ -1,9 +1,14 @@
 // The "Other calendars' holidays" plug-in: feasts of calendars that no rule of a
-// date set can express. This version knows the Hebrew calendar: Rosh Hashanah (two
-// days), Yom Kippur, the first day of Passover and the eight days of Hanukkah, each
-// on the civil day that begins at the sunset before.
+// date set can express: of the Hebrew calendar Rosh Hashanah (two days), Yom Kippur,
+// the first day of Passover and the eight days of Hanukkah; of the tabular Islamic
+// calendar the New Year, Mawlid, Eid al-Fitr and Eid al-Adha, each on the civil
+// day that begins at the sunset before; and of the Chinese calendar, for 1901-2100,
+// New Year, the Lantern, Dragon Boat and Mid-Autumn festivals, on their days in
+// Beijing.
 
+#include "calendars/chinesecalendar.h"
 #include "calendars/hebrewcalendar.h"
+#include "calendars/islamiccalendar.h"
 
 #include <orvanta_plugin.h>
 
@@ -16,6 +21,7 @@ using orv::calendars::TFixed;
 
 constexpr int kMaxItems = 4;
 constexpr int kTextCapacity = 64;
+constexpr int kFirstChineseYear = 1901, kLastChineseYear = 2100;
 
 struct TAnswer {
   OVDDateItem items[kMaxItems];
@@ -34,6 +40,19 @@ std::u16string Number(std::int64_t n)
 {
   const std::string digits = std::to_string(n);
   return {digits.begin(), digits.end()};
+}
+
+/// The Chinese feasts of a year take some thirty new moons to find, and the host
+/// asks day by day: keep the last year's, one per thread that asks.
+const orv::calendars::TChineseFeasts& ChineseFeastsOf(int year)
+{
+  thread_local int cachedYear = 0;
+  thread_local orv::calendars::TChineseFeasts cached{};
+  if (year != cachedYear) {
+    cached = orv::calendars::ChineseFeastsOf(year);
+    cachedYear = year;
+  }
+  return cached;
 }
 
 /// The feasts that fall on one day, at most kMaxItems.
@@ -58,6 +77,33 @@ int FeastsOn(const OVDSystemTime& date, std::u16string (&texts)[kMaxItems])
     if (n < kMaxItems && day >= start && day < start + 8)
       texts[n++] = day == start ? std::u16string(u"Hanukkah") : u"Hanukkah, day " + Number(day - start + 1);
   }
+  // An Islamic date comes back every 354 or 355 days, so it may fall twice in one
+  // Gregorian year: look at the day itself rather than at the year's feasts.
+  const orv::calendars::TIslamicDate islamic = orv::calendars::IslamicFromFixed(day);
+  if (n < kMaxItems) {
+    if (islamic.month == 1 && islamic.day == 1)
+      texts[n++] = u"Islamic New Year " + Number(islamic.year);
+    else if (islamic.month == 3 && islamic.day == 12)
+      texts[n++] = u"Mawlid";
+    else if (islamic.month == 10 && islamic.day == 1)
+      texts[n++] = u"Eid al-Fitr";
+    else if (islamic.month == 12 && islamic.day == 10)
+      texts[n++] = u"Eid al-Adha";
+  }
+  // The lunar feasts fall between late January and mid-October; the years are
+  // those checked against the Hong Kong Observatory's tables.
+  if (n < kMaxItems && date.wMonth <= 10 && date.wYear >= kFirstChineseYear &&
+      date.wYear <= kLastChineseYear) {
+    const orv::calendars::TChineseFeasts& chinese = ChineseFeastsOf(date.wYear);
+    if (day == chinese.newYear)
+      texts[n++] = u"Chinese New Year";
+    else if (day == chinese.lantern)
+      texts[n++] = u"Lantern Festival";
+    else if (day == chinese.dragonBoat)
+      texts[n++] = u"Dragon Boat Festival";
+    else if (day == chinese.midAutumn)
+      texts[n++] = u"Mid-Autumn Festival";
+  }
   return n;
 }
 
@@ -79,8 +125,7 @@ OVD_EXPORT void OVDGetPluginName(char16_t* buffer, int32_t capacity)
 OVD_EXPORT void OVDGetPluginInfo(char16_t* buffer, int32_t fieldCapacity)
 {
   static const char16_t* const kFields[OVD_INFO_FIELDS] = {
-      u"Other calendars' holidays", u"Orvanta", u"1.0", u"",
-      u"Hebrew calendar feasts (Calendrical Calculations)"};
+      u"Other calendars' holidays", u"Orvanta", u"1.0", u"", u"Hebrew, tabular Islamic and Chinese feasts"};
   for (int i = 0; i < OVD_INFO_FIELDS; ++i)
     CopyField(buffer + i * fieldCapacity, fieldCapacity, kFields[i]);
 }
