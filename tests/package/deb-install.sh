@@ -14,8 +14,11 @@ trap 'rm -rf "$scratch"' EXIT
 }
 deb=$(ls "$scratch"/out/orvanta_*.deb)
 echo "package: $(basename "$deb")"
-dpkg-deb --info "$deb" | grep -E '^ (Package|Version|Depends):'
-dpkg-deb --info "$deb" | grep -q '^ Depends:.*libqt6widgets6' || { echo "no Qt dependency recorded"; exit 1; }
+# Read once: grep -q stops reading early, and under pipefail the writer's SIGPIPE
+# would fail the pipeline even on a match.
+info=$(dpkg-deb --info "$deb")
+grep -E '^ (Package|Version|Depends):' <<<"$info"
+grep -q '^ Depends:.*libqt6widgets6' <<<"$info" || { echo "no Qt dependency recorded"; exit 1; }
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
