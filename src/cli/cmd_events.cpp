@@ -111,16 +111,7 @@ int RunEvents(const QStringList& args, QTextStream& out, QTextStream& err)
     err << "orvanta-cli events: " << error << "\n";
     return kExitUsage;
   }
-  // The system's date is read once, and only when no --today is given: three
-  // readings could straddle midnight.
-  const TDateTime today = options->today ? *options->today : [] {
-    const QDate current = QDate::currentDate();
-    return EncodeDate(current.year(), current.month(), current.day());
-  }();
-  const int todayYear = YearOf(today);
-  const TDateTime from = options->from.value_or(EncodeDate(todayYear, 1, 1));
-  const TDateTime to =
-      options->to.value_or(EncodeDate(YearOf(from) > todayYear ? YearOf(from) : todayYear, 12, 31));
+  const auto [today, from, to] = ListingPeriod(options->today, options->from, options->to);
   if (to < from) {
     err << "orvanta-cli events: the period ends before it starts\n";
     return kExitUsage;
@@ -133,51 +124,41 @@ int RunEvents(const QStringList& args, QTextStream& out, QTextStream& err)
   TDates& dates = *loaded.dates;
   const std::optional<TLanguage>& language = loaded.language;
 
-  // Year by year, each year as the displayed one: movable rules are instantiated
-  // for it and anniversaries counted in it, as the calendar shows that year.
+  // Only the days that may have anything are visited: most days of a year have
+  // nothing, and the year's plan knows which. The ISO date is formatted once per
+  // visited day, not per line.
   TByteOutput bytes(out);
-  std::vector<TEventRecord> day;
-  for (int year = YearOf(from); year <= YearOf(to); ++year) {
-    if (year != dates.Settings().displayedYear) {
-      dates.Settings().displayedYear = year;
-      dates.ReloadSelected();
+  std::optional<TIsoDates> iso;
+  int isoYear = 0;
+  WalkListedDays(dates, from, to, [&](int year, TDateTime d, const std::vector<TEventRecord>& day) {
+    if (year != isoYear) {
+      iso.emplace(year);
+      isoYear = year;
     }
-    const TDateTime first = year == YearOf(from) ? from : EncodeDate(year, 1, 1);
-    const TDateTime last = year == YearOf(to) ? to : EncodeDate(year, 12, 31);
-    // Only the days that may have anything are visited: most days of a year have
-    // nothing, and the year's plan knows which. The ISO date is formatted once per
-    // visited day, not per line.
-    const TIsoDates iso(year);
-    const TEvaluationRun run(dates);
-    for (TDateTime d = dates.NextDayToEvaluate(first, last); d <= last;
-         d = dates.NextDayToEvaluate(d + 1, last)) {
-      day.clear();
-      dates.EventsOfDate(d, day);
-      // The line's start up to the kind, "YYYY-MM-DD\t", is the same for the whole day.
-      char head[TIsoDates::kLength + 1];
-      iso.WriteTo(d, head);
-      head[TIsoDates::kLength] = '\t';
-      for (const TEventRecord& r : day) {
-        const int kind = KindOfDayTypeFlag(r.dayType).value_or(-1);
-        if (options->tsv) {
-          std::memcpy(bytes.Grow(sizeof head), head, sizeof head);
-          if (kind >= 0 && kind <= 9)
-            bytes << static_cast<char>('0' + kind);
-          else
-            bytes << QStringView(QString::number(kind));
-          bytes << '\t' << QStringView(r.text) << '\n';
-        } else {
-          const QString kindName = kind >= 0 && kind < language->KindNames().size()
-                                       ? language->KindNames()[kind]
-                                   : kind == ekWorkingDayMove ? QStringLiteral("Working day")
-                                                              : QStringLiteral("Day off");
-          bytes << QStringView(FormatDateText(dates.Settings().texts, TDateTemplate::EventsList, d)) << "  "
-                << QStringView(r.text) << "  [" << QStringView(kindName) << "]\n";
-        }
+    // The line's start up to the kind, "YYYY-MM-DD\t", is the same for the whole day.
+    char head[TIsoDates::kLength + 1];
+    iso->WriteTo(d, head);
+    head[TIsoDates::kLength] = '\t';
+    for (const TEventRecord& r : day) {
+      const int kind = KindOfDayTypeFlag(r.dayType).value_or(-1);
+      if (options->tsv) {
+        std::memcpy(bytes.Grow(sizeof head), head, sizeof head);
+        if (kind >= 0 && kind <= 9)
+          bytes << static_cast<char>('0' + kind);
+        else
+          bytes << QStringView(QString::number(kind));
+        bytes << '\t' << QStringView(r.text) << '\n';
+      } else {
+        const QString kindName = kind >= 0 && kind < language->KindNames().size()
+                                     ? language->KindNames()[kind]
+                                 : kind == ekWorkingDayMove ? QStringLiteral("Working day")
+                                                            : QStringLiteral("Day off");
+        bytes << QStringView(FormatDateText(dates.Settings().texts, TDateTemplate::EventsList, d)) << "  "
+              << QStringView(r.text) << "  [" << QStringView(kindName) << "]\n";
       }
-      bytes.FlushIfFull();
     }
-  }
+    bytes.FlushIfFull();
+  });
   bytes.Flush();
   out.flush();
   err.flush();

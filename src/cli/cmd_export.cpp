@@ -112,14 +112,7 @@ int RunExport(const QStringList& args, QTextStream& out, QTextStream& err)
     return kExitUsage;
   }
   // The period defaults as the events command's does: the current year.
-  const TDateTime today = options->today ? *options->today : [] {
-    const QDate current = QDate::currentDate();
-    return EncodeDate(current.year(), current.month(), current.day());
-  }();
-  const int todayYear = YearOf(today);
-  const TDateTime from = options->from.value_or(EncodeDate(todayYear, 1, 1));
-  const TDateTime to =
-      options->to.value_or(EncodeDate(YearOf(from) > todayYear ? YearOf(from) : todayYear, 12, 31));
+  const auto [today, from, to] = ListingPeriod(options->today, options->from, options->to);
   if (to < from) {
     err << prefix << "the period ends before it starts\n";
     return kExitUsage;
@@ -131,29 +124,16 @@ int RunExport(const QStringList& args, QTextStream& out, QTextStream& err)
   TDates& dates = *loaded.dates;
   const TLanguage english;
 
-  // Year by year, each as the displayed one, as the events command walks them.
+  // The same days as the events command lists.
   std::vector<TIcsOccurrence> occurrences;
-  std::vector<TEventRecord> day;
-  for (int year = YearOf(from); year <= YearOf(to); ++year) {
-    if (year != dates.Settings().displayedYear) {
-      dates.Settings().displayedYear = year;
-      dates.ReloadSelected();
+  WalkListedDays(dates, from, to, [&](int, TDateTime d, const std::vector<TEventRecord>& day) {
+    for (const TEventRecord& r : day) {
+      const int kind = KindOfDayTypeFlag(r.dayType).value_or(-1);
+      if (kind == ekCurrentDate)
+        continue;
+      occurrences.push_back({d, kind, r.text, KindName(english, kind)});
     }
-    const TDateTime first = year == YearOf(from) ? from : EncodeDate(year, 1, 1);
-    const TDateTime last = year == YearOf(to) ? to : EncodeDate(year, 12, 31);
-    const TEvaluationRun run(dates);
-    for (TDateTime d = dates.NextDayToEvaluate(first, last); d <= last;
-         d = dates.NextDayToEvaluate(d + 1, last)) {
-      day.clear();
-      dates.EventsOfDate(d, day);
-      for (const TEventRecord& r : day) {
-        const int kind = KindOfDayTypeFlag(r.dayType).value_or(-1);
-        if (kind == ekCurrentDate)
-          continue;
-        occurrences.push_back({d, kind, r.text, KindName(english, kind)});
-      }
-    }
-  }
+  });
 
   const QByteArray ics = WriteICalendar(occurrences, QDateTime::currentDateTimeUtc());
   QSaveFile file(options->out);

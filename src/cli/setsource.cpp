@@ -165,4 +165,18 @@ bool LoadSets(const TSetOptions& options, TDateTime today, int displayedYear, bo
   return AddPlugins(options, prefix, err, out);
 }
 
+TListingPeriod ListingPeriod(std::optional<TDateTime> today, std::optional<TDateTime> from,
+                             std::optional<TDateTime> to)
+{
+  TListingPeriod p;
+  p.today = today ? *today : [] {
+    const QDate current = QDate::currentDate();
+    return EncodeDate(current.year(), current.month(), current.day());
+  }();
+  const int todayYear = YearOf(p.today);
+  p.from = from.value_or(EncodeDate(todayYear, 1, 1));
+  p.to = to.value_or(EncodeDate(YearOf(p.from) > todayYear ? YearOf(p.from) : todayYear, 12, 31));
+  return p;
+}
+
 } // namespace orv::cli

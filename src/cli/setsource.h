@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace orv::cli {
 
@@ -64,5 +65,41 @@ struct TLoadedSets {
 /// --plugin file is no plug-in.
 bool LoadSets(const TSetOptions& options, TDateTime today, int displayedYear, bool withLanguage,
               const QString& prefix, QTextStream& err, TLoadedSets& out);
+
+/// The period a listing covers: --from, else 1 January of today's year; --to, else
+/// 31 December of the later of that year and today's. `today` is --today, else the
+/// system's date, read once (two readings could straddle midnight).
+struct TListingPeriod {
+  TDateTime today = 0;
+  TDateTime from = 0;
+  TDateTime to = 0;
+};
+[[nodiscard]] TListingPeriod ListingPeriod(std::optional<TDateTime> today, std::optional<TDateTime> from,
+                                           std::optional<TDateTime> to);
+
+/// Calls visit(year, date, events) for every day of [from, to] that may have events,
+/// year by year with each year as the displayed one (movable rules are instantiated
+/// for it and anniversaries counted in it, as the calendar shows that year). Only
+/// the days the year's plan marks busy are visited. A template, not a callback
+/// object: it runs once per busy day of the listing.
+template <class Visit> void WalkListedDays(TDates& dates, TDateTime from, TDateTime to, Visit&& visit)
+{
+  std::vector<TEventRecord> day;
+  for (int year = YearOf(from); year <= YearOf(to); ++year) {
+    if (year != dates.Settings().displayedYear) {
+      dates.Settings().displayedYear = year;
+      dates.ReloadSelected();
+    }
+    const TDateTime first = year == YearOf(from) ? from : EncodeDate(year, 1, 1);
+    const TDateTime last = year == YearOf(to) ? to : EncodeDate(year, 12, 31);
+    const TEvaluationRun run(dates);
+    for (TDateTime d = dates.NextDayToEvaluate(first, last); d <= last;
+         d = dates.NextDayToEvaluate(d + 1, last)) {
+      day.clear();
+      dates.EventsOfDate(d, day);
+      visit(year, d, day);
+    }
+  }
+}
 
 } // namespace orv::cli
