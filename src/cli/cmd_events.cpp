@@ -3,6 +3,7 @@
 #include "cli/setsource.h"
 
 #include "engine/dates.h"
+#include "engine/yeardays.h"
 #include "settings/language.h"
 
 #include <QDate>
@@ -21,7 +22,7 @@ struct TEventsOptions {
 };
 
 /// The dates of one year as "YYYY-MM-DD", by their place in the year: the year's
-/// digits are written once, a day's month and day come from the month starts.
+/// digits are written once, a day's month and day come from the table of the year's days.
 class TIsoDates {
 public:
   static constexpr int kLength = 10;
@@ -35,14 +36,9 @@ public:
   /// Writes the kLength characters of day `date` (a whole day of the year) at `out`.
   void WriteTo(TDateTime date, char* out) const noexcept
   {
-    // Days before the first of each month, in a common year; from March one more in a leap year.
-    static constexpr int kStarts[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
-    const int index = DayNumber(date) - m_firstSerial; // [0, 365]
-    int month = 1;
-    const auto start = [this](int m) { return kStarts[m - 1] + (m_leap && m > 2 ? 1 : 0); };
-    while (month < 12 && index >= start(month + 1))
-      ++month;
-    const int day = index - start(month) + 1;
+    const TMonthDay md = MonthDayOfIndex(m_leap, DayNumber(date) - m_firstSerial);
+    const int month = md.month;
+    const int day = md.day;
     std::memcpy(out, m_year, 4);
     out[4] = '-';
     out[5] = static_cast<char>('0' + month / 10);

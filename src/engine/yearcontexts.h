@@ -8,12 +8,18 @@
 
 #include "engine/datecontext.h"
 
+#include <array>
 #include <vector>
 
 namespace orv {
 
 class TYearContexts {
 public:
+  TYearContexts() = default;
+  // The table in use points into the object's own storage.
+  TYearContexts(const TYearContexts&) = delete;
+  TYearContexts& operator=(const TYearContexts&) = delete;
+
   /// Makes the table of `year` (1..9999) for `firstWeekday` (1..7) unless it holds
   /// it already.
   void Prepare(int year, int firstWeekday);
@@ -21,12 +27,9 @@ public:
   [[nodiscard]] int Year() const noexcept { return m_year; }
   [[nodiscard]] int FirstSerial() const noexcept { return m_firstSerial; }
   /// 365 or 366; 0 before the first Prepare.
-  [[nodiscard]] int DayCount() const noexcept { return static_cast<int>(m_days.size()); }
+  [[nodiscard]] int DayCount() const noexcept { return m_dayCount; }
   /// Day `index` of the year, 0 = 1 January.
-  [[nodiscard]] const TDateContext& Day(int index) const noexcept
-  {
-    return m_days[static_cast<std::size_t>(index)];
-  }
+  [[nodiscard]] const TDateContext& Day(int index) const noexcept { return m_table[index]; }
 
   /// The context of `date` when it is a whole day of years 1..9999, from the table
   /// of its year (made first when it is another year or first weekday); null for a
@@ -38,7 +41,7 @@ public:
     // The usual case first: a whole day of the table's year.
     if (index >= 0 && index < DayCount() && firstWeekday == m_firstWeekday &&
         static_cast<TDateTime>(serial) == date)
-      return &m_days[static_cast<std::size_t>(index)];
+      return &m_table[index];
     return FindElsewhere(date, firstWeekday);
   }
 
@@ -48,7 +51,15 @@ private:
   int m_year = 0;
   int m_firstWeekday = 0;
   int m_firstSerial = 0;
+  int m_dayCount = 0;
+  /// The table of the year: one of the shapes below with the year's own fields
+  /// written into it, or m_days.
+  TDateContext* m_table = nullptr;
+  /// A year whose fields are stepped day by day (see Prepare).
   std::vector<TDateContext> m_days;
+  /// The tables of the shapes met so far, by ShapeSlot: 2 lengths x 7 weekdays of
+  /// 1 January x 7 first weekdays; empty until a year of that shape is asked for.
+  std::array<std::vector<TDateContext>, 98> m_shapes;
 };
 
 } // namespace orv

@@ -35,10 +35,11 @@ TEST(YearContexts, FullWeekShiftsFollowTheFirstWeekday)
     }
 }
 
-// A table keeps the fields that depend only on the year's length and the first
-// weekday when the next year shares both; every kind of step must still give each
-// day's own context: same length forwards and backwards, another length, another
-// first weekday with the same length, and back to a length held before.
+// A table copies a cached shape (length, weekday of 1 January, first weekday) and
+// writes the fields of the year into it; every kind of step must still give each
+// day's own context: a shape met again after others, the same shape in a century
+// year stepped day by day, another first weekday for the same year, the first and
+// last years and their neighbours, whose Julian dates fall into the year beside.
 TEST(YearContexts, EveryStepBetweenTablesGivesTheNewYearsContexts)
 {
   struct TStep {
@@ -47,7 +48,8 @@ TEST(YearContexts, EveryStepBetweenTablesGivesTheNewYearsContexts)
   };
   const TStep steps[] = {{2023, 1}, {2019, 1}, {2021, 1}, {2021, 3}, {2022, 3}, {2024, 3}, {2020, 3},
                          {2020, 7}, {1900, 7}, {2100, 7}, {2000, 7}, {1600, 2}, {1700, 2}, {9999, 2},
-                         {1, 2},    {4, 2},    {8, 5},    {1582, 5}, {1583, 1}};
+                         {1, 2},    {4, 2},    {8, 5},    {1582, 5}, {1583, 1}, {2, 1},    {9998, 1},
+                         {9999, 1}, {2017, 1}, {1900, 1}, {2023, 1}, {2023, 4}, {1, 1},    {2, 1}};
   TYearContexts table;
   for (const TStep& step : steps) {
     table.Prepare(step.year, step.firstWeekday);
