@@ -455,6 +455,9 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
     const std::vector<TDaySection> none;
     unsigned done = 0;
     for (int kind : s.commonPriority) {
+      // Most dates want one or two kinds: the rest of the list has nothing to do.
+      if ((wanted & ~done) == 0)
+        break;
       // A hand-edited priority list may repeat a kind or hold a number of no kind.
       if (kind < 0 || kind >= kRuleKindCount || ((wanted & ~done) >> kind & 1u) == 0)
         continue;
