@@ -139,7 +139,7 @@ void TPopupWindowPage::BuildPositionControls()
     AddRadio(m_positions, mode, QLatin1String(names[mode]), positions);
     if (mode != 1)
       continue;
-    auto* edges = new QHBoxLayout;
+    auto* edges = new QGridLayout; // two rows: four edge names in one row do not fit many languages
     edges->setContentsMargins(16, 0, 0, 0);
     positions->addLayout(edges);
     m_edges = new QButtonGroup(m_rgPopupPosition);
@@ -149,7 +149,7 @@ void TPopupWindowPage::BuildPositionControls()
       auto* box = new QCheckBox(m_rgPopupPosition);
       box->setObjectName(QLatin1String(edgeNames[edge]));
       m_edges->addButton(box, edge);
-      edges->addWidget(box);
+      edges->addWidget(box, edge / 2, edge % 2);
     }
   }
   connect(m_positions, &QButtonGroup::idClicked, this, [this](int mode) {

@@ -197,19 +197,18 @@ TEST_F(SettingsPagesTest, ChoosingGermanRetranslatesTheOpenWindowAtOnce)
     const char* listCaption;
     const char* onPage;
   };
-  const PageCase pages[] = {
-      {"opnDisplay", "Ansicht", "Kalenderansicht"},
-      {"opnCalendar", "Kalender", "Woche beginnt am"},
-      {"opnDatesList", "Terminliste", "Zeilenhöhe"},
-      {"opnPopupWindow", "Popup-Fenster", "Popup beim Zeigen auf das Symbol im Infobereich anzeigen"},
-      {"opnSchemes", "Design", "Design"},
-      {"opnPriorities", "Priorität", "Allgemeine Priorität"},
-      {"opnLimitations", "Elemente", "In der Terminliste anzeigen"},
-      {"opnDateSets", "Terminsammlungen", "Persönliche Terminsammlungen"},
-      {"opnPlugins", "Plugins", "Plugin konfigurieren"},
-      {"opnExport", "Export", "Nach Excel exportieren"},
-      {"opnProgram", "Programm", "Programmoptionen"},
-      {"opnLanguage", "Sprache (Language)", nullptr}};
+  const PageCase pages[] = {{"opnDisplay", "Ansicht", "Kalenderansicht"},
+                            {"opnCalendar", "Kalender", "Woche beginnt am"},
+                            {"opnDatesList", "Terminliste", "Zeilenhöhe"},
+                            {"opnPopupWindow", "Popup-Fenster", "Beim Zeigen auf das Symbol anzeigen"},
+                            {"opnSchemes", "Design", "Design"},
+                            {"opnPriorities", "Priorität", "Allgemeine Priorität"},
+                            {"opnLimitations", "Elemente", "In der Terminliste anzeigen"},
+                            {"opnDateSets", "Terminsammlungen", "Persönliche Terminsammlungen"},
+                            {"opnPlugins", "Plugins", "Plugin konfigurieren"},
+                            {"opnExport", "Export", "Nach Excel exportieren"},
+                            {"opnProgram", "Programm", "Programmoptionen"},
+                            {"opnLanguage", "Sprache (Language)", nullptr}};
   auto* pageList = Control<QListWidget>(*m_window, "lbxPoints");
   for (int i = 0; i < static_cast<int>(std::size(pages)); ++i) {
     const PageCase& c = pages[i];

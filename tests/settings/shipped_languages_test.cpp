@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <map>
@@ -31,11 +32,22 @@ struct TShippedLanguage {
   QStringList months;     // "Year" 0_1 ... 0_12, the names of the month lists
   QString altJanuary;     // "Year" 4_1, the form used inside dates
   QString monday, sunday; // "Year" 1_1 and 1_7
+  bool notes = false;     // carries every translator note of translator-notes.txt
 };
 
 const std::vector<TShippedLanguage>& ShippedLanguages()
 {
   static const std::vector<TShippedLanguage> languages{
+      {"French.lng",
+       "French",
+       "Français",
+       0x040C,
+       {"janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre", "octobre",
+        "novembre", "décembre"},
+       "janvier",
+       "lundi",
+       "dimanche",
+       true},
       {"German.lng",
        "German",
        "Deutsch",
@@ -44,7 +56,18 @@ const std::vector<TShippedLanguage>& ShippedLanguages()
         "November", "Dezember"},
        "Januar",
        "Montag",
-       "Sonntag"},
+       "Sonntag",
+       true},
+      {"Russian.lng",
+       "Russian",
+       "Русский",
+       0x0419,
+       {"январь", "февраль", "март", "апрель", "май", "июнь", "июль", "август", "сентябрь", "октябрь",
+        "ноябрь", "декабрь"},
+       "января",
+       "понедельник",
+       "воскресенье",
+       true},
       {"Spanish.lng",
        "Spanish",
        "Español",
@@ -62,7 +85,8 @@ const std::vector<TShippedLanguage>& ShippedLanguages()
         "Жовтень", "Листопад", "Грудень"},
        "січня",
        "Понеділок",
-       "Неділя"},
+       "Неділя",
+       true},
   };
   return languages;
 }
@@ -126,6 +150,65 @@ bool IsFileDescriptionKey(const QString& section, const QString& key)
   static const QStringList keys{"LangNameEng", "LangName", "LangID", "Encoding"};
   return section.compare(u"LangFileInfo", Qt::CaseInsensitive) == 0 &&
          keys.contains(key, Qt::CaseInsensitive);
+}
+
+// One line of translator-notes.txt: "[Section] key: note".
+struct TTranslatorNote {
+  QString section, key, note;
+};
+
+const QString kTranslatorNotes = kLanguageFolder + QStringLiteral("/translator-notes.txt");
+
+// The notes in file order; a line that is neither a note, a "#" comment nor blank is
+// reported by `malformed`.
+std::vector<TTranslatorNote> ReadTranslatorNotes(QStringList* malformed)
+{
+  std::vector<TTranslatorNote> notes;
+  QFile file(kTranslatorNotes);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    return notes;
+  static const QRegularExpression pattern(QStringLiteral(R"(^\[(\w+)\] (\w+): (\S.*)$)"));
+  for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+    if (line.trimmed().isEmpty() || line.startsWith(u'#'))
+      continue;
+    const QRegularExpressionMatch match = pattern.match(line);
+    if (match.hasMatch())
+      notes.push_back({match.captured(1), match.captured(2), match.captured(3)});
+    else if (malformed)
+      malformed->append(line);
+  }
+  return notes;
+}
+
+// For every entry of a language file that has comment lines right before it, those
+// lines, keyed by section and key ("Section/key").
+std::map<QString, QStringList> CommentsBeforeKeys(const QString& path)
+{
+  std::map<QString, QStringList> comments;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return comments;
+  QString text = QString::fromUtf8(file.readAll());
+  if (text.startsWith(QChar(0xFEFF)))
+    text.remove(0, 1);
+  QString section;
+  QStringList pending;
+  for (const QString& raw : text.split(QStringLiteral("\r\n"))) {
+    const QString line = raw.trimmed();
+    if (line.startsWith(u';')) {
+      pending.append(line);
+    } else if (line.startsWith(u'[') && line.endsWith(u']')) {
+      section = line.sliced(1, line.size() - 2);
+      pending.clear();
+    } else if (const qsizetype eq = line.indexOf(u'='); eq > 0) {
+      if (!pending.isEmpty())
+        comments[section + u'/' + line.first(eq).trimmed()] = pending;
+      pending.clear();
+    } else {
+      pending.clear();
+    }
+  }
+  return comments;
 }
 
 TEST(ShippedLanguageFolder, HoldsEveryShippedLanguageAndNoUnknownFile)
@@ -232,6 +315,43 @@ TEST_P(ShippedLanguage, HoldsOnlyKeysTheProgramReadsEachOnce)
   EXPECT_EQ(m_file->SectionNames().removeDuplicates(), 0) << "a section is repeated";
   for (const TIniFile::TSectionDump& section : m_file->Dump())
     EXPECT_TRUE(section.unparsed.empty()) << section.name.toStdString() << " holds a line that is no entry";
+}
+
+TEST(TranslatorNotes, NameTextsTheProgramReadsEachOnce)
+{
+  QStringList malformed;
+  const std::vector<TTranslatorNote> notes = ReadTranslatorNotes(&malformed);
+  EXPECT_TRUE(malformed.isEmpty()) << malformed.join(u'\n').toStdString();
+  EXPECT_GT(notes.size(), 50u);
+  QStringList seen;
+  for (const TTranslatorNote& note : notes) {
+    const QString id = note.section + u'/' + note.key;
+    EXPECT_NE(FindDefaultText(note.section, note.key), nullptr) << id.toStdString() << " is never read";
+    EXPECT_FALSE(seen.contains(id)) << id.toStdString() << " has two notes";
+    seen.append(id);
+  }
+}
+
+// A file carries each note as the one comment line right before its key, or, while
+// its translator has not taken them over yet, no note at all; a comment before a key
+// is always that key's note, so no stale note outlives a change of the list.
+TEST_P(ShippedLanguage, CarriesTheTranslatorNotesBeforeTheirKeys)
+{
+  const std::vector<TTranslatorNote> notes = ReadTranslatorNotes(nullptr);
+  ASSERT_FALSE(notes.empty());
+  std::map<QString, QString> expected;
+  for (const TTranslatorNote& note : notes)
+    expected[note.section + u'/' + note.key] = QStringLiteral("; ") + note.note;
+  const std::map<QString, QStringList> comments = CommentsBeforeKeys(m_path);
+  for (const auto& [id, lines] : comments) {
+    const auto note = expected.find(id);
+    ASSERT_NE(note, expected.end()) << id.toStdString() << " has a comment that is no translator note";
+    EXPECT_EQ(lines, QStringList{note->second}) << id.toStdString();
+  }
+  if (!m_expected->notes && comments.empty())
+    return; // not taken over yet
+  for (const auto& [id, note] : expected)
+    EXPECT_TRUE(comments.contains(id)) << id.toStdString() << " lacks its note: " << note.toStdString();
 }
 
 TEST_P(ShippedLanguage, LoadsItsNameLists)
