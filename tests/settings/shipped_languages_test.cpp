@@ -32,6 +32,7 @@ struct TShippedLanguage {
   QStringList months;     // "Year" 0_1 ... 0_12, the names of the month lists
   QString altJanuary;     // "Year" 4_1, the form used inside dates
   QString monday, sunday; // "Year" 1_1 and 1_7
+  QString quotes;         // the language's opening and closing quotation marks
   bool notes = false;     // carries every translator note of translator-notes.txt
 };
 
@@ -47,6 +48,7 @@ const std::vector<TShippedLanguage>& ShippedLanguages()
        "janvier",
        "lundi",
        "dimanche",
+       "«»",
        true},
       {"German.lng",
        "German",
@@ -57,6 +59,7 @@ const std::vector<TShippedLanguage>& ShippedLanguages()
        "Januar",
        "Montag",
        "Sonntag",
+       "„“",
        true},
       {"Russian.lng",
        "Russian",
@@ -67,6 +70,7 @@ const std::vector<TShippedLanguage>& ShippedLanguages()
        "января",
        "понедельник",
        "воскресенье",
+       "«»",
        true},
       {"Spanish.lng",
        "Spanish",
@@ -76,7 +80,9 @@ const std::vector<TShippedLanguage>& ShippedLanguages()
         "noviembre", "diciembre"},
        "enero",
        "lunes",
-       "domingo"},
+       "domingo",
+       "«»",
+       true},
       {"Ukrainian.lng",
        "Ukrainian",
        "Українська",
@@ -86,6 +92,40 @@ const std::vector<TShippedLanguage>& ShippedLanguages()
        "січня",
        "Понеділок",
        "Неділя",
+       "«»",
+       true},
+      {"Polish.lng",
+       "Polish",
+       "Polski",
+       0x0415,
+       {"styczeń", "luty", "marzec", "kwiecień", "maj", "czerwiec", "lipiec", "sierpień", "wrzesień",
+        "październik", "listopad", "grudzień"},
+       "stycznia",
+       "poniedziałek",
+       "niedziela",
+       "„”",
+       true},
+      {"Italian.lng",
+       "Italian",
+       "Italiano",
+       0x0410,
+       {"gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno", "luglio", "agosto", "settembre",
+        "ottobre", "novembre", "dicembre"},
+       "gennaio",
+       "lunedì",
+       "domenica",
+       "“”",
+       true},
+      {"Portuguese.lng",
+       "Portuguese",
+       "Português",
+       0x0816,
+       {"janeiro", "fevereiro", "março", "abril", "maio", "junho", "julho", "agosto", "setembro", "outubro",
+        "novembro", "dezembro"},
+       "janeiro",
+       "segunda-feira",
+       "domingo",
+       "«»",
        true},
   };
   return languages;
@@ -300,6 +340,42 @@ TEST_P(ShippedLanguage, KeepsEveryPlaceholderOfTheEnglishText)
       EXPECT_EQ(Describe(actual), Describe(expected)) << section.name << "/" << text.key;
     }
   }
+}
+
+// Quoted names ("%s", a folder, a page) use the language's own quotation marks, paired
+// within each text; a straight or foreign mark in a text is a slip of typography.
+TEST_P(ShippedLanguage, QuotesWithItsOwnQuotationMarks)
+{
+  if (m_expected->quotes.size() != 2)
+    GTEST_SKIP() << "no quotation marks declared for " << m_expected->file;
+  const QChar open = m_expected->quotes.at(0), close = m_expected->quotes.at(1);
+  static const QString kDoubleQuotes = QStringLiteral("\"\u201C\u201D\u201E\u201F\u00AB\u00BB");
+  int quoted = 0;
+  for (const TIniFile::TSectionDump& section : m_file->Dump()) {
+    for (const TIniFile::TEntry& entry : section.entries) {
+      if (IsFileDescriptionKey(section.name, entry.key))
+        continue;
+      const std::string where = section.name.toStdString() + "/" + entry.key.toStdString();
+      int depth = 0;
+      for (const QChar c : entry.value) {
+        if (open != close && c == open) {
+          ++depth;
+        } else if (c == close) {
+          if (open == close)
+            depth = 1 - depth;
+          else
+            EXPECT_GT(depth--, 0) << where << ": closing mark without an opening one";
+        } else {
+          EXPECT_FALSE(kDoubleQuotes.contains(c))
+              << where << ": foreign quotation mark " << QString(c).toStdString();
+        }
+      }
+      EXPECT_EQ(depth, 0) << where << ": quotation left open";
+      quoted += entry.value.count(open);
+    }
+  }
+  // The English texts quote names in more than twenty places; so must a translation.
+  EXPECT_GT(quoted, 20);
 }
 
 TEST_P(ShippedLanguage, HoldsOnlyKeysTheProgramReadsEachOnce)
