@@ -42,9 +42,9 @@
  * Settings: the program keeps nothing of a plug-in's own. The shipped plug-ins keep
  * theirs in "<library name>.ini" beside the library, or, when that folder cannot
  * be written (an installed program), in "orvanta/Plugins/<subfolder>/" under the
- * user's configuration folder; they read them in OVDPluginInit, write them only in
- * OVDSaveSettings (the program does not call it on read-only media) and check every
- * value they read. `orvanta-cli events --plugin FILE.ovd` therefore lists a
+ * user's configuration folder; they read them in OVDPluginInit, write them in
+ * OVDSaveSettings (the program does not call it on read-only media) or when the user
+ * asks for it in their own window, and check every value they read. `orvanta-cli events --plugin FILE.ovd` therefore lists a
  * plug-in's dates with the settings beside FILE.ovd.
  */
 #ifndef ORVANTA_PLUGIN_H

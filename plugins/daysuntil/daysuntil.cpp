@@ -273,8 +273,12 @@ OVD_EXPORT void OVDGetDateContent(uint8_t /*mode*/, const OVDSystemTime* date, O
     OVDDateItem& item = answer->items[i];
     item.flags = OVD_MODE_CALENDAR;
     item.text = answer->texts[i];
-    if (c.days == 0)
+    // The date itself is listed too; its countdown only fills the calendar and its
+    // hint, or the dates list would repeat it day after day.
+    if (c.days == 0) {
+      item.flags |= OVD_MODE_LIST;
       item.listLook = &answer->listLook;
+    }
     if (HasCellLook(*settings, c)) {
       item.flags |= OVD_ITEM_CELL_LOOK;
       item.cellLook = &answer->cellLooks[c.days == 0 ? 0 : 1];

@@ -101,12 +101,13 @@ TEST_F(DaysUntilPlugin, CellLooksMarkTheDateAndItsCountdown)
   EXPECT_FALSE(p.cellFontPresent(&outside));
   const auto day = p.Items(2026, 5, 10, OVD_MODE_CELL_LOOK);
   ASSERT_EQ(day.size(), 1u);
-  EXPECT_EQ(day[0].flags, OVD_MODE_CALENDAR | OVD_ITEM_CELL_LOOK);
+  EXPECT_EQ(day[0].flags, OVD_MODE_LIST | OVD_MODE_CALENDAR | OVD_ITEM_CELL_LOOK);
   ASSERT_TRUE(day[0].hasCellLook);
   EXPECT_TRUE(day[0].hasListLook);
   EXPECT_EQ(day[0].cellLook.style, OVD_STYLE_BOLD);
   const auto countdown = p.Items(2026, 5, 7, OVD_MODE_CELL_LOOK);
   ASSERT_EQ(countdown.size(), 1u);
+  EXPECT_EQ(countdown[0].flags, OVD_MODE_CALENDAR | OVD_ITEM_CELL_LOOK) << "not in the dates list";
   ASSERT_TRUE(countdown[0].hasCellLook);
   EXPECT_FALSE(countdown[0].hasListLook);
   EXPECT_NE(countdown[0].cellLook.backColor, day[0].cellLook.backColor);
