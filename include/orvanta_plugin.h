@@ -38,6 +38,14 @@
  * loaded again only for a language change, its configuration or its enabling. A
  * plug-in that crashes the program while it loads is skipped at the next start
  * until its file changes.
+ *
+ * Settings: the program keeps nothing of a plug-in's own. The shipped plug-ins keep
+ * theirs in "<library name>.ini" beside the library, or, when that folder cannot
+ * be written (an installed program), in "orvanta/Plugins/<subfolder>/" under the
+ * user's configuration folder; they read them in OVDPluginInit, write them in
+ * OVDSaveSettings (the program does not call it on read-only media) or when the user
+ * asks for it in their own window, and check every value they read. `orvanta-cli events --plugin FILE.ovd` therefore lists a
+ * plug-in's dates with the settings beside FILE.ovd.
  */
 #ifndef ORVANTA_PLUGIN_H
 #define ORVANTA_PLUGIN_H

@@ -99,6 +99,16 @@ TFixed WinterSolstice(int year) noexcept
   return BeijingDayOfJde(jde);
 }
 
+TFixed Qingming(int year) noexcept
+{
+  // From 5 April at 0h UT, where the Sun is within a day of 15 degrees; the steps
+  // converge as for the solstice.
+  double jde = kUnixEpochJd + static_cast<double>(FixedFromGregorian(year, 4, 5) - kUnixEpochFixed);
+  for (int i = 0; i < 4; ++i)
+    jde += 58.0 * std::sin(Radians(15.0 - SolarLongitude(jde)));
+  return BeijingDayOfJde(jde);
+}
+
 TFixed NewMoonOnOrAfter(TFixed day) noexcept
 {
   std::int64_t k = static_cast<std::int64_t>(
@@ -133,6 +143,7 @@ TChineseFeasts ChineseFeastsOf(int year) noexcept
   const TFixed nextM11 = NewMoonBefore(WinterSolstice(year) + 1);
   bool leapToCome = std::lround(static_cast<double>(nextM11 - m11) / kMeanSynodicMonth) == 13;
   TChineseFeasts f{};
+  f.qingming = Qingming(year);
   int number = 11;
   for (TFixed start = NewMoonOnOrAfter(m11 + 1); start < nextM11; start = NewMoonOnOrAfter(start + 1)) {
     if (leapToCome && HasNoMajorTerm(start)) {

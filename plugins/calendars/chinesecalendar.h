@@ -28,6 +28,10 @@ namespace orv::calendars {
 /// The fixed day, in Beijing, of the first new moon on or after fixed day `day`.
 [[nodiscard]] TFixed NewMoonOnOrAfter(TFixed day) noexcept;
 
+/// The fixed day, in Beijing (UTC+8), of Qingming in Gregorian `year`: the day the
+/// Sun's apparent longitude reaches 15 degrees, the fifth solar term, early April.
+[[nodiscard]] TFixed Qingming(int year) noexcept;
+
 /// The fixed day of Chinese New Year in Gregorian `year`; checked for 1901-2100,
 /// where the new moons and the Sun are accurate enough. UTC+8 throughout, although
 /// Beijing kept local mean time (UTC+7:46) before 1929.
@@ -39,6 +43,7 @@ struct TChineseFeasts {
   TFixed lantern;    // 15th day of the 1st month
   TFixed dragonBoat; // 5th day of the 5th month (never of a leap 5th month)
   TFixed midAutumn;  // 15th day of the 8th month
+  TFixed qingming;   // the solar term, not a lunar date; see Qingming()
 };
 [[nodiscard]] TChineseFeasts ChineseFeastsOf(int year) noexcept;
 
