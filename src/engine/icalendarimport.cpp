@@ -322,7 +322,7 @@ TImportItem PlanEvent(const TIcsEvent& e, const std::vector<TDateTime>& extraExc
   std::optional<int> last;
   if (e.rule->count) {
     TOccurrences counting(p, *start);
-    last = *start;
+    last = counting.Next(); // the start itself
     for (int i = 1; i < *e.rule->count; ++i) {
       const auto next = counting.Next();
       if (!next)

@@ -276,7 +276,7 @@ public:
       Keep();
     }
     if (!m_stack.empty())
-      Problem(lastLine, QStringLiteral("the file ends inside %1").arg(m_stack.back()));
+      Problem(lastLine, QStringLiteral("the file ends inside %1").arg(m_stack.front()));
   }
 
 private:
