@@ -21,6 +21,9 @@ void PrintUsage(QTextStream& out)
          "  export --format ics [--sets FILE...] [--dir DIR] [--ini FILE] [--plugin FILE.ovd]...\n"
          "         [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--today YYYY-MM-DD] --out FILE\n"
          "                      write the events of a period as an iCalendar file (.ics)\n"
+         "  import-ics FILE --into SET.pdt [--dry-run] [--time-zone ID]\n"
+         "                      add the events of an iCalendar file to a personal set and list what\n"
+         "                      could not be imported (exit code 1)\n"
          "  stats [--sets FILE...] [--dir DIR] [--ini FILE] --from YYYY-MM-DD --to YYYY-MM-DD\n"
          "        [--template T]\n"
          "                      the status bar's statistics of a range of days (by default its template)\n"
@@ -77,6 +80,8 @@ int main(int argc, char* argv[])
     return orv::cli::RunEvents(args, out, err);
   if (command == QLatin1String("export"))
     return orv::cli::RunExport(args, out, err);
+  if (command == QLatin1String("import-ics"))
+    return orv::cli::RunImportIcs(args, out, err);
   if (command == QLatin1String("stats"))
     return orv::cli::RunStats(args, out, err);
   if (command == QLatin1String("month"))

@@ -8,6 +8,7 @@
 #include "list/listtext.h"
 #include "mainwin/eventediting.h"
 #include "mainwin/finddialog.h"
+#include "mainwin/icsimportcommand.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/selecttodialog.h"
 #include "platform/gui/clipboard.h"
@@ -123,6 +124,9 @@ void TMainCommands::Run(TMenuCommand command)
     break;
   case TMenuCommand::GoToYear:
     m_window.Navigator().GoToYearMonth(0, 1, TRefreshMode::CurrentWay);
+    break;
+  case TMenuCommand::ImportICalendar:
+    ImportICalendar(m_window, m_env);
     break;
   case TMenuCommand::ViewModeYearly:
   case TMenuCommand::ViewModeMonthly:

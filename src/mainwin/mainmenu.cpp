@@ -53,6 +53,7 @@ TMainMenu::TMainMenu(QWidget* owner, TMainMenuHandlers handlers)
   m_menu->addSeparator();
   add(m_menu, "miFindInDatesList", TMenuCommand::FindInDatesList);
   add(m_menu, "miGoToYear", TMenuCommand::GoToYear);
+  add(m_menu, "miImportICalendar", TMenuCommand::ImportICalendar);
   m_menu->addSeparator();
   auto* viewModes = new QActionGroup(m_menu);
   for (QAction* action : {add(m_menu, "miViewModeYearly", TMenuCommand::ViewModeYearly),
@@ -102,6 +103,7 @@ void TMainMenu::Retranslate(const TLanguage& l)
   set(TMenuCommand::CopyEventListAll, l.PopupItemText(u"4"));
   set(TMenuCommand::FindInDatesList, l.Text(u"FindDialog", u"0") + QStringLiteral("\tCtrl+F"));
   set(TMenuCommand::GoToYear, l.Text(u"GoToYearDialog", u"0") + QStringLiteral("\tCtrl+T"));
+  set(TMenuCommand::ImportICalendar, l.PopupItemText(u"18"));
   const QString viewCaption = l.Text(u"Options", u"16_1") + QStringLiteral(": ");
   set(TMenuCommand::ViewModeYearly, viewCaption + l.Text(u"Options", u"16_1_0") + QStringLiteral("\tCtrl+1"));
   set(TMenuCommand::ViewModeMonthly,

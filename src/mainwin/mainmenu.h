@@ -43,6 +43,7 @@ enum class TMenuCommand {
   CopyEventListAll,
   FindInDatesList,
   GoToYear,
+  ImportICalendar,
   ViewModeYearly,
   ViewModeMonthly,
   YearPanelVisible,

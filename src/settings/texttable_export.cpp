@@ -1,5 +1,5 @@
-// Section "Export": the Export page, the spreadsheet export and the save dialogs of
-// the dates list and the calendar picture.
+// Section "Export": the Export page, the spreadsheet export, the save dialogs of
+// the dates list and the calendar picture, and the iCalendar import.
 #include "settings/texttable_sections.h"
 
 namespace orv::texttable {
@@ -23,6 +23,10 @@ std::span<const TTextDefault> ExportTexts()
       {"2_3", "Rich text format files"},
       {"2_4", "Text files"},
       {"2_5", "Save dates list"},
+      {"9_0", "iCalendar files"},
+      {"9_1", "Import into the personal set:"},
+      {"9_2", "%0 of %1 events imported."},
+      {"9_3", "Not imported:"},
   };
   return texts;
 }
