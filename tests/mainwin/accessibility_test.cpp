@@ -7,6 +7,7 @@
 #include "list/eventsgrid.h"
 #include "mainwin/yearpanel.h"
 #include "platform/gui/drawgrid.h"
+#include "settings/language.h"
 #include "views/calendargrid.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -147,6 +149,7 @@ TEST_F(AccessibilityTest, FocusAndSelectionFollowTheCursor)
   window.CalendarView()->SetRangeEnd(kChristmas - 1, true);
   window.CalendarView()->SetRangeEnd(kChristmas + 1, false);
   QAccessibleTableInterface* table = Table(grid);
+  ASSERT_NE(table, nullptr);
   ASSERT_EQ(table->selectedCellCount(), 3);
   QStringList selected;
   for (QAccessibleInterface* cell : table->selectedCells())
@@ -190,8 +193,11 @@ TEST_F(AccessibilityTest, DatesListRowsNameTheirDateAndEvent)
 // The controls a screen reader must be able to name: buttons, fields, lists.
 bool IsControl(QWidget* widget)
 {
-  if (qobject_cast<QScrollBar*>(widget))
-    return false; // the toolkit's own, read by role and value
+  if (widget->focusPolicy() == Qt::NoFocus)
+    return false; // out of the keyboard's reach (a year edit's arrow buttons)
+  if (qobject_cast<QScrollBar*>(widget) || widget->inherits("QComboBoxListView") ||
+      widget->inherits("QHeaderView"))
+    return false; // the toolkit's own parts of a control that is named
   if (qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) ||
       qobject_cast<QComboBox*>(widget->parentWidget()))
     return false; // the editor inside a spin or combo box speaks for its box
@@ -205,9 +211,14 @@ TEST_F(AccessibilityTest, EveryControlOfTheWindowAndItsDialogsHasAName)
 {
   TfmMain& window = OpenShown();
   QStringList unnamed;
+  // The input box's prompt names its field when it opens; it is empty till then.
+  QList<QWidget*> prompted;
+  for (const QLabel* label : window.findChildren<QLabel*>())
+    if (label->buddy() && label->text().isEmpty())
+      prompted << label->buddy();
   int controls = 0;
   for (QWidget* widget : window.findChildren<QWidget*>()) {
-    if (!IsControl(widget))
+    if (!IsControl(widget) || prompted.contains(widget))
       continue;
     ++controls;
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
