@@ -19,6 +19,9 @@ packages=(
   libicu-dev
   # A tray host for the tray tests under Xvfb.
   trayer
+  # A screen reader's view in a test: the accessibility bus (AT-SPI) on a private
+  # session bus, read with D-Bus from Python.
+  at-spi2-core dbus-daemon python3-dbus
   # The desktop entry, the AppStream data and the Debian package are checked:
   # desktop-file-validate, appstreamcli, dpkg-shlibdeps for CPack.
   desktop-file-utils appstream dpkg-dev

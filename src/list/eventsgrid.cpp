@@ -59,10 +59,12 @@ TEventsGrid::TEventsGrid(TDrawGrid& control, TSettings& settings, TLanguage& lan
   ApplySchemeBackground();
   AttachEvents();
   control.viewport()->installEventFilter(this);
+  control.SetAccessProvider([this](int col, int row) { return AccessibleCell(col, row); });
 }
 
 TEventsGrid::~TEventsGrid()
 {
+  DrawGrid().SetAccessProvider(nullptr);
   TDrawGridEvents& events = DrawGrid().Events();
   events.selectCell = nullptr;
   events.mouseDown = nullptr;
@@ -202,6 +204,7 @@ void TEventsGrid::FillList(bool keepPosition, bool resetToToday)
     ShowRow(RowOfDate(m_keptSelectedDate), false, -1);
   }
   grid.InvalidateGrid();
+  grid.NotifyAccessibleContentChanged();
   m_filledOnce = true;
 }
 
@@ -326,6 +329,7 @@ void TEventsGrid::SetSelection(int first, int last)
   m_selFirst = first;
   m_selLast = last;
   DrawGrid().InvalidateGrid();
+  DrawGrid().NotifyAccessibleSelectionChanged();
   emit selectionChanged(first, last);
 }
 

@@ -73,6 +73,10 @@ public:
   [[nodiscard]] int SelectionFirst() const noexcept { return m_selFirst; }
   [[nodiscard]] int SelectionLast() const noexcept { return m_selLast; }
 
+  /// What a screen reader says of a cell: the date column its date in words (the
+  /// painted text as description), the text column the event, headed by the date.
+  [[nodiscard]] TGridCellAccess AccessibleCell(int col, int row) const;
+
   /// When the row's text does not fit column 1, fills `info` with a list-text
   /// hint laid over the cell (screen pixels) and returns true.
   bool TextHint(int row, TOVHintInfo& info) const;

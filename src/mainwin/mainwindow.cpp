@@ -107,6 +107,7 @@ TfmMain::TfmMain(TMainEnvironment environment, QWidget* parent)
   CreateCalendarView();
   m_pages = std::make_unique<TSettingsPages>(*this, *m_settingsPanel);
   m_pages->Retranslate(*m_language);
+  RetranslateAccessibleNames(); // the pages' controls are there now
   m_pages->Load();
   ApplyPanelVisibility();
   if (!m_hiddenToTray)

@@ -129,6 +129,8 @@ private:
   void ApplyStartPosition();
   void OnNewDay(QDate date);
   void CreateTray(); // mainwindow_tray.cpp
+  /// Names for a screen reader of the controls that show no text (mainwindow_access.cpp).
+  void RetranslateAccessibleNames();
   void Message(const QString& text);
 
   TMainEnvironment m_env;

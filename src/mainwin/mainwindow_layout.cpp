@@ -157,6 +157,7 @@ void TfmMain::Retranslate()
     m_calendar->Rebuild();
   if (m_datesList)
     m_datesList->FillList(true, false);
+  RetranslateAccessibleNames();
 }
 
 void TfmMain::ApplySchemeLooks()

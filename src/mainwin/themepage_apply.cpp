@@ -69,17 +69,19 @@ void TThemePage::ShowColour(QPushButton* button, TColorRef colour) const
 {
   // A square of the colour inside a white edge; a white colour gets a black frame.
   const int side = std::max(button->sizeHint().height() - 8, 8);
-  QPixmap glyph(side, side);
+  // Drawn at the screen's own pixels; the edge scales with the swatch.
+  const qreal ratio = button->devicePixelRatioF();
+  QPixmap glyph(QSize(side, side) * ratio);
+  glyph.setDevicePixelRatio(ratio);
   glyph.fill(Qt::white);
   QPainter p(&glyph);
-  p.fillRect(glyph.rect().adjusted(1, 1, -1, -1), ToQColor(colour));
-  if (colour == kWhite) {
-    p.setPen(Qt::black);
-    p.drawRect(glyph.rect().adjusted(0, 0, -1, -1));
-  }
+  const QRect area(0, 0, side, side);
+  if (colour == kWhite)
+    p.fillRect(area, Qt::black);
+  p.fillRect(area.adjusted(1, 1, -1, -1), ToQColor(colour));
   p.end();
   button->setIcon(QIcon(glyph));
-  button->setIconSize(glyph.size());
+  button->setIconSize(area.size());
   button->setProperty("colour", static_cast<uint>(colour));
 }
 

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 
 namespace orv {
 namespace {
@@ -26,10 +27,13 @@ constexpr int kButtonWidthMonthly = 28;
 // goes to today.
 enum class TGlyph { YearBack, MonthBack, YearForward, MonthForward, Today };
 
-QIcon GlyphIcon(TGlyph glyph, const QColor& color)
+// The glyph drawn in 16 units on a pixmap of 16 x `ratio` pixels, so a 2x screen
+// gets its own drawing rather than the 16-pixel one enlarged.
+QPixmap GlyphPixmap(TGlyph glyph, const QColor& color, int ratio)
 {
   constexpr int size = 16;
-  QPixmap pixmap(size, size);
+  QPixmap pixmap(size * ratio, size * ratio);
+  pixmap.setDevicePixelRatio(ratio);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -68,8 +72,31 @@ QIcon GlyphIcon(TGlyph glyph, const QColor& color)
     painter.drawEllipse(QRectF(4, 4, 8, 8));
     break;
   }
-  return QIcon(pixmap);
+  painter.end();
+  return pixmap;
 }
+
+QIcon GlyphIcon(TGlyph glyph, const QColor& color)
+{
+  QIcon icon;
+  for (const int ratio : {1, 2, 3})
+    icon.addPixmap(GlyphPixmap(glyph, color, ratio));
+  return icon;
+}
+
+struct TButton {
+  const char* name;
+  TGlyph glyph;
+  int tag; // 0: today
+};
+constexpr TButton kButtons[] = {
+    {"bbtYearPrev", TGlyph::YearBack, ytYearPrev},    {"bbtMonthPrev", TGlyph::MonthBack, ytMonthPrev},
+    {"bbtYearMonthCurrent", TGlyph::Today, 0},        {"bbtMonthNext", TGlyph::MonthForward, ytMonthNext},
+    {"bbtYearNext", TGlyph::YearForward, ytYearNext},
+};
+
+// Until a theme gives the panel its colours.
+const QColor kGlyphColour(0x33, 0x55, 0x88);
 
 } // namespace
 
@@ -91,20 +118,10 @@ TYearPanelWidget::TYearPanelWidget(QWidget* parent)
   auto* buttons = new QWidget(m_pnYearControl);
   buttons->setObjectName(QStringLiteral("pnYearButtons"));
   auto* buttonLayout = TightLayout<QHBoxLayout>(buttons);
-  struct TButton {
-    const char* name;
-    TGlyph glyph;
-    int tag; // 0: today
-  };
-  static constexpr TButton kButtons[] = {
-      {"bbtYearPrev", TGlyph::YearBack, ytYearPrev},    {"bbtMonthPrev", TGlyph::MonthBack, ytMonthPrev},
-      {"bbtYearMonthCurrent", TGlyph::Today, 0},        {"bbtMonthNext", TGlyph::MonthForward, ytMonthNext},
-      {"bbtYearNext", TGlyph::YearForward, ytYearNext},
-  };
   for (const TButton& b : kButtons) {
     auto* button = new QToolButton(buttons);
     button->setObjectName(QString::fromLatin1(b.name));
-    button->setIcon(GlyphIcon(b.glyph, QColor(0x33, 0x55, 0x88)));
+    button->setIcon(GlyphIcon(b.glyph, kGlyphColour));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::TabFocus);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
@@ -165,6 +182,10 @@ void TYearPanelWidget::ApplyLook(const TKzlFont& look)
   align |= look.vAlign == vaTop ? Qt::AlignTop : look.vAlign == vaBottom ? Qt::AlignBottom : Qt::AlignVCenter;
   m_pnYear->setAlignment(align);
   m_pnYear->setIndent(look.hAlign == haCenter ? 0 : look.hIndent);
+  // The glyphs in the year's colour: they stay visible on any theme's panel (a
+  // fixed colour vanishes on a dark or high-contrast one).
+  for (std::size_t i = 0; i < m_buttons.size() && i < std::size(kButtons); ++i)
+    m_buttons[i]->setIcon(GlyphIcon(kButtons[i].glyph, ToQColor(look.color)));
 }
 
 void TYearPanelWidget::ApplyHeight(TYearPanelParameters& panel, std::optional<int> room)

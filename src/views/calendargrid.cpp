@@ -21,10 +21,12 @@ TCalendarGrid::TCalendarGrid(TDrawGrid& drawGrid, TSettings& settings, TLanguage
     , m_hint(std::make_unique<TCalendarDayHint>(*this))
 {
   AttachEvents();
+  drawGrid.SetAccessProvider([this](int col, int row) { return AccessibleCell(col, row); });
 }
 
 TCalendarGrid::~TCalendarGrid()
 {
+  DrawGrid().SetAccessProvider(nullptr);
   DetachEvents();
   DrawGrid().ReleasePointer();
 }
@@ -125,6 +127,7 @@ void TCalendarGrid::Rebuild(TRebuild request)
   if (request.resetCursor)
     DrawGrid().MoveCursor(m_layout.FirstColumn(), m_layout.FirstRow());
   DrawGrid().InvalidateGrid();
+  DrawGrid().NotifyAccessibleContentChanged();
 }
 
 void TCalendarGrid::ApplyLayout(const TCalendarLayout& layout)

@@ -84,6 +84,10 @@ public:
 
   void DrawCell(int col, int row, const QRect& rect, TGridDrawState state, bool drawFocus,
                 QPainter& canvas) override;
+  /// What a screen reader says of a position: a day its date and the events of
+  /// its hint, a header its weekday, week number or month; headers of a day are
+  /// its block's title, weekday header and week number.
+  [[nodiscard]] TGridCellAccess AccessibleCell(int col, int row) const;
 
   [[nodiscard]] const TCalendarLayout& CalendarLayout() const noexcept { return m_layout; }
   [[nodiscard]] int Year() const noexcept { return m_year; }

@@ -117,8 +117,10 @@ void TCalendarGrid::ClearRange()
   m_rangeShown = false;
   if (m_callbacks.rangeChanged)
     m_callbacks.rangeChanged(0, 0, true);
-  if (wasShown)
+  if (wasShown) {
     InvalidateDates(m_rangeStart, m_rangeEnd);
+    DrawGrid().NotifyAccessibleSelectionChanged();
+  }
 }
 
 void TCalendarGrid::SetRangeEnd(TDateTime date, bool newStart)
@@ -138,6 +140,7 @@ void TCalendarGrid::SetRangeEnd(TDateTime date, bool newStart)
     InvalidateDates(m_rangeStart, m_rangeStart);
   m_prevStart = m_rangeStart;
   m_prevEnd = m_rangeEnd;
+  DrawGrid().NotifyAccessibleSelectionChanged();
 }
 
 void TCalendarGrid::ApplyRangeAfterNavigate(bool repeat)

@@ -159,9 +159,16 @@ void TCalendarHintWindow::PaintDay(QPainter& painter) const
     DrawLines(painter, band.rect, *band.look, band.text, band.lineHeight);
   }
   painter.restore();
-  painter.setPen(QPen(FrameColor(*layout.bands.front().look), kDayHintFrame));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(rect().adjusted(0, 0, -kDayHintFrame, -kDayHintFrame));
+  // The frame as four filled strips along the window's edges: a pen's outline is
+  // centred on the edge, which on a 2x screen puts half of it outside the window
+  // on two sides and leaves a gap of a device pixel on the other two.
+  const QColor frame = FrameColor(*layout.bands.front().look);
+  const QRect r = rect();
+  const int f = kDayHintFrame;
+  painter.fillRect(QRect(r.left(), r.top(), r.width(), f), frame);
+  painter.fillRect(QRect(r.left(), r.bottom() - f + 1, r.width(), f), frame);
+  painter.fillRect(QRect(r.left(), r.top(), f, r.height()), frame);
+  painter.fillRect(QRect(r.right() - f + 1, r.top(), f, r.height()), frame);
 }
 
 void TCalendarHintWindow::PaintListText(QPainter& painter) const

@@ -136,7 +136,8 @@ std::string ThemeName(const ::testing::TestParamInfo<const char*>& param)
   return file.substr(0, file.find('.'));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ShippedThemeTest, ::testing::Values("default.sch", "dark.sch"), ThemeName);
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedThemeTest,
+                         ::testing::Values("default.sch", "dark.sch", "highcontrast.sch"), ThemeName);
 
 TEST(FactoryTheme, DefaultSchemeFileEqualsTheBuiltInTable)
 {

@@ -1,5 +1,8 @@
 #include "platform/gui/drawgrid.h"
 
+#include "platform/gui/drawgridaccessible.h"
+
+#include <QAccessible>
 #include <QCursor>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -75,6 +78,7 @@ TDrawGrid::TDrawGrid(QWidget* parent)
   SetBackgroundColor(m_background);
   horizontalScrollBar()->setSingleStep(1);
   verticalScrollBar()->setSingleStep(1);
+  InstallDrawGridAccessibility();
 }
 
 TDrawGrid::~TDrawGrid() = default;
@@ -244,6 +248,7 @@ bool TDrawGrid::MoveCursor(int col, int row, TCursorScroll scroll)
     InvalidateCell(m_cursor.col, m_cursor.row);
     m_cursor = target;
     InvalidateCell(col, row);
+    NotifyAccessibleCursor();
   }
   if (scroll == TCursorScroll::IntoView)
     ScrollCursorIntoView();
@@ -378,12 +383,50 @@ void TDrawGrid::focusInEvent(QFocusEvent* event)
 {
   QAbstractScrollArea::focusInEvent(event);
   InvalidateCell(m_cursor.col, m_cursor.row);
+  // The grid as a whole took the focus; a screen reader wants the cell in it.
+  NotifyAccessibleCursor();
 }
 
 void TDrawGrid::focusOutEvent(QFocusEvent* event)
 {
   QAbstractScrollArea::focusOutEvent(event);
   InvalidateCell(m_cursor.col, m_cursor.row);
+}
+
+// --- Assistive technology -----------------------------------------------------------------
+
+TGridCellAccess TDrawGrid::CellAccess(int col, int row) const
+{
+  if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+    return {};
+  if (m_accessProvider)
+    return m_accessProvider(col, row);
+  return TGridCellAccess{.selected = m_cursor == TGridCoord{col, row}};
+}
+
+void TDrawGrid::NotifyAccessibleCursor()
+{
+  if (!m_cursor.IsValid() || m_cursor.col >= ColCount() || m_cursor.row >= RowCount())
+    return;
+  const int child = m_cursor.row * ColCount() + m_cursor.col;
+  if (hasFocus()) {
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(child);
+    QAccessible::updateAccessibility(&focus);
+  }
+  NotifyAccessibleSelectionChanged();
+}
+
+void TDrawGrid::NotifyAccessibleContentChanged()
+{
+  QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+  QAccessible::updateAccessibility(&reset);
+}
+
+void TDrawGrid::NotifyAccessibleSelectionChanged()
+{
+  QAccessibleEvent selection(this, QAccessible::SelectionWithin);
+  QAccessible::updateAccessibility(&selection);
 }
 
 // --- Pointer ------------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 // owner fills in. The area beyond the last column or row shows the grid's
 // background colour.
 
+#include "platform/gui/gridaccess.h"
+
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <QPoint>
@@ -29,15 +31,6 @@ using TGridDrawState = unsigned;
 
 /// Whether moving the cursor also scrolls it into view.
 enum class TCursorScroll { IntoView, Keep };
-
-/// A cell position; col and row are -1 when the position holds no cell.
-struct TGridCoord {
-  int col = -1;
-  int row = -1;
-
-  [[nodiscard]] bool IsValid() const noexcept { return col >= 0 && row >= 0; }
-  friend bool operator==(const TGridCoord&, const TGridCoord&) = default;
-};
 
 /// The callbacks the grid calls; any may be empty. Positions are in viewport
 /// coordinates (the area the cells are drawn in).
@@ -146,6 +139,20 @@ public:
   /// Hides a visible hint.
   void CancelHint();
 
+  // --- Assistive technology ------------------------------------------------------------------
+
+  /// The owner's description of the cells; an empty provider detaches it (the
+  /// grid outlives the views that own it in turn).
+  void SetAccessProvider(TGridAccessProvider provider) { m_accessProvider = std::move(provider); }
+  /// What a screen reader learns of a cell: the provider's answer, or a nameless
+  /// cell selected when it is the cursor cell.
+  [[nodiscard]] TGridCellAccess CellAccess(int col, int row) const;
+  /// Tells assistive technology that the cells' texts changed (a refill).
+  void NotifyAccessibleContentChanged();
+  /// Tells assistive technology that the selection changed other than by a move
+  /// of the cursor (which is told by the grid itself).
+  void NotifyAccessibleSelectionChanged();
+
   // --- Pointer confinement -------------------------------------------------------------------
 
   /// Keeps the pointer inside `globalRect` (screen coordinates) while a mouse
@@ -176,6 +183,8 @@ private:
   void ScrollCursorIntoView();
   bool HandleCursorKey(int key, Qt::KeyboardModifiers modifiers);
   [[nodiscard]] QPoint ClampToConfinement(QPoint viewportPos);
+  /// Announces the cursor cell as focused (and selected) to assistive technology.
+  void NotifyAccessibleCursor();
 
   TDrawGridEvents m_events;
   std::vector<int> m_colWidths;
@@ -191,6 +200,7 @@ private:
   std::optional<QRect> m_confinement;
   int m_wheelRemainder = 0; // eighths of a degree not yet turned into notches
   bool m_syncingScrollBars = false;
+  TGridAccessProvider m_accessProvider;
 };
 
 } // namespace orv
