@@ -41,6 +41,15 @@ void ApplyMarkers(const TMarkerMap& markers, TSheetCell& out)
   }
 }
 
+// What the scheme resolves a cell's look from, as the cell itself asks when it paints.
+TCellLookKey LookKeyOf(const TGridCell& cell)
+{
+  return TCellLookKey{.kind = cell.Kind(),
+                      .dayFlags = cell.DayFlags(),
+                      .pluginAppearance = cell.PluginAppearance(),
+                      .pluginAppearanceValid = cell.PluginAppearanceValid()};
+}
+
 // The day's events as its hint lists them, each on a line of its own.
 QString DayComment(const TCalendarGrid& view, TDateTime date)
 {
@@ -103,7 +112,7 @@ TCalendarSheet CalendarSheetOf(const TCalendarGrid& view, const TSheetOptions& o
       out.row = SheetRow(row, layout.FirstRow());
       out.lastColumn = out.column;
       out.text = cell.Text();
-      out.look = PlainLook(scheme.ResolveAppearance(cell.LookKey(), &markers));
+      out.look = PlainLook(scheme.ResolveAppearance(LookKeyOf(cell), &markers));
       if (place.kind == ckMonthTitle) {
         out.asText = true;
         out.lastColumn = out.column + 2 * layout.BlockColumns() - 2;

@@ -56,9 +56,6 @@ public:
   [[nodiscard]] bool PluginAppearanceValid() const noexcept { return m_pluginAppearanceValid; }
   /// The look resolved by the last draw or measure.
   [[nodiscard]] const TKzlFont& Appearance() const noexcept { return m_appearance; }
-  /// What the scheme resolves the cell's look from (TAppearanceScheme::ResolveAppearance):
-  /// whoever reproduces the cell elsewhere (the spreadsheet) gets the look it paints with.
-  [[nodiscard]] TCellLookKey LookKey() const noexcept;
 
   /// Sets the painter's font and pen from a look, and its brush to the look's
   /// background.
@@ -76,6 +73,7 @@ public:
   [[nodiscard]] static int Place(int lo, int hi, int align, int size, int indent) noexcept;
 
 private:
+  [[nodiscard]] TCellLookKey LookKey() const noexcept;
   [[nodiscard]] QString ListDateText() const;
 
   const TDrawGrid* m_control;

@@ -5,6 +5,8 @@
 
 #include "export/viewsheet.h"
 
+#include <QImage>
+
 #include <algorithm>
 
 namespace orv::test {
@@ -163,15 +165,18 @@ TEST_F(CalendarSheetTest, DaysLookAsTheViewPaintsThem)
   EXPECT_EQ(holiday->look.color, kHolidayText);
   EXPECT_EQ(holiday->look.backColor, kHolidayBack);
   EXPECT_EQ(holiday->look.style, fsBold);
-  // Every cell has the look the view resolves for it when it paints.
+  // Every cell has the look the view painted it with.
+  QImage image(m_grid.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+  m_grid.viewport()->render(&image);
   const TCalendarLayout& layout = m_view->CalendarLayout();
   for (int col = layout.FirstColumn(); col <= layout.LastColumn(); ++col)
     for (int row = layout.FirstRow(); row <= layout.LastRow(); ++row) {
       const TSheetCell* cell = CellAt(sheet, 2 * col, 2 * row + 2);
       if (!cell)
         continue; // a title's other columns
+      // The look the cell resolved when it was painted last.
       const TGridCell& shown = m_view->CellAt(col, row);
-      ASSERT_EQ(cell->look, m_view->Scheme().ResolveAppearance(shown.LookKey())) << col << ", " << row;
+      ASSERT_EQ(cell->look, shown.Appearance()) << col << ", " << row;
       ASSERT_EQ(cell->text, shown.Text());
     }
 }
