@@ -20,7 +20,7 @@ enum class TSheetResult {
 };
 
 /// Asked before each cell with the cells written so far and their total; false
-/// stops the export there.
+/// stops the export there. Told (total, total) once every cell is written.
 using TSheetStep = std::function<bool(int done, int total)>;
 
 /// Writes `sheet` to the .xlsx file `path`: the workbook is made in a temporary
