@@ -17,6 +17,8 @@ packages=(
   python3-icalendar
   # ICU's Umm al-Qura calendar is the reference of the Islamic calendar test.
   libicu-dev
+  # Exported spreadsheets are read back by another program's reader in the tests.
+  python3-openpyxl
   # A tray host for the tray tests under Xvfb.
   trayer
   # A screen reader's view in a test: the accessibility bus (AT-SPI) on a private

@@ -1,6 +1,7 @@
 #include "mainwin/mainwindow.h"
 #include "mainwin/pluginactions.h"
 #include "mainwin/settingspages.h"
+#include "mainwin/spreadsheetexport.h"
 #include "settings/language.h"
 #include "settings/settings.h"
 
@@ -147,6 +148,7 @@ TExportOptionsPage::TExportOptionsPage(TfmMain& window, QWidget* page)
   m_btStartExport = button("btStartExport", excel);
   m_btStopExport = button("btStopExport", excel);
   m_btStopExport->hide();
+  new TSpreadsheetExport(window, *m_btStartExport, *m_btStopExport, *page);
   m_btSaveCalendarAsBitmap = button("btSaveCalendarAsBitmap", Layout());
   QBoxLayout* list = nullptr;
   m_gbSaveList = AddGroup("gbSaveList", list);
