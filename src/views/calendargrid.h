@@ -84,6 +84,11 @@ public:
 
   void DrawCell(int col, int row, const QRect& rect, TGridDrawState state, bool drawFocus,
                 QPainter& canvas) override;
+  /// Paints the month title at col, row once over its block's whole width
+  /// `blockRect`, without the selected look. For pictures whose text stays text
+  /// (PDF): there the slice-by-slice painting would repeat the month name once per
+  /// column.
+  void DrawWholeTitle(int col, int row, const QRect& blockRect, QPainter& canvas);
 
   [[nodiscard]] const TCalendarLayout& CalendarLayout() const noexcept { return m_layout; }
   [[nodiscard]] int Year() const noexcept { return m_year; }
