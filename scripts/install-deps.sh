@@ -15,6 +15,8 @@ packages=(
   python3
   # An exported iCalendar file is parsed by another program's reader in a test.
   python3-icalendar
+  # The wall calendar PDF is read back as text and rendered to an image in tests.
+  poppler-utils
   # A tray host for the tray tests under Xvfb.
   trayer
   # The desktop entry, the AppStream data and the Debian package are checked:
