@@ -5,7 +5,7 @@
 # of the same tree with CPack.
 include(GNUInstallDirs)
 
-install(TARGETS orvanta orvanta-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS orvanta orvanta-cli orvanta-export RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 foreach(_folder Dates Scheme Language Help)
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/${_folder} DESTINATION ${CMAKE_INSTALL_DATADIR}/orvanta
           PATTERN ".gitkeep" EXCLUDE)

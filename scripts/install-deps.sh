@@ -19,6 +19,8 @@ packages=(
   libicu-dev
   # Exported spreadsheets are read back by another program's reader in the tests.
   python3-openpyxl
+  # The wall calendar PDF is read back as text and rendered to an image in tests.
+  poppler-utils
   # A tray host for the tray tests under Xvfb.
   trayer
   # A screen reader's view in a test: the accessibility bus (AT-SPI) on a private

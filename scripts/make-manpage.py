@@ -26,7 +26,8 @@ def main():
         ".SH DESCRIPTION",
         "Lists the events of date-set files (.cdt, .pdt, .edt) day by day, checks set files,",
         "counts the days of a range as the status bar of Orvanta does, prints month blocks and",
-        "exports the events of a period as an iCalendar file.",
+        "exports the events of a period as an iCalendar file; with orvanta\\-export beside it, also",
+        "the calendar of a year as a PNG picture or a PDF wall calendar.",
         ".SH COMMANDS",
         ".nf",
     ]

@@ -1,4 +1,6 @@
 #include "cli/commands.h"
+#include "cli/exportoptions.h"
+#include "cli/exporttool.h"
 #include "cli/setsource.h"
 
 #include "engine/dates.h"
@@ -16,78 +18,6 @@
 namespace orv::cli {
 namespace {
 
-struct TExportOptions {
-  TSetOptions sets;
-  std::optional<TDateTime> from, to, today;
-  QString format;
-  QString out;
-};
-
-/// The formats a date listing is exported to; only ics is written so far.
-bool IsKnownFormat(const QString& format)
-{
-  static const QStringList kFormats{"xlsx", "rtf", "txt", "png", "pdf", "ics"};
-  return kFormats.contains(format);
-}
-
-/// Parses the arguments; on a mistake returns nullopt with the reason in `error`.
-std::optional<TExportOptions> ParseOptions(const QStringList& args, QString& error)
-{
-  TExportOptions o;
-  for (qsizetype i = 0; i < args.size(); ++i) {
-    const QString& arg = args[i];
-    const TTaken taken = TakeSetOption(args, i, o.sets, error);
-    if (taken == TTaken::Wrong)
-      return std::nullopt;
-    if (taken == TTaken::Yes)
-      continue;
-    std::optional<TDateTime>* date = arg == QLatin1String("--from")    ? &o.from
-                                     : arg == QLatin1String("--to")    ? &o.to
-                                     : arg == QLatin1String("--today") ? &o.today
-                                                                       : nullptr;
-    QString* text = arg == QLatin1String("--format") ? &o.format
-                    : arg == QLatin1String("--out")  ? &o.out
-                                                     : nullptr;
-    if (date) {
-      *date = TakeDate(args, i, error);
-      if (!*date)
-        return std::nullopt;
-    } else if (text) {
-      const auto value = TakeValue(args, i, error);
-      if (!value)
-        return std::nullopt;
-      *text = *value;
-    } else if (arg == QLatin1String("--plugin")) {
-      const auto file = TakeValue(args, i, error);
-      if (!file)
-        return std::nullopt;
-      o.sets.plugins << *file;
-    } else {
-      error = QStringLiteral("unknown argument \"%1\"").arg(arg);
-      return std::nullopt;
-    }
-  }
-  if (o.format.isEmpty()) {
-    error = QStringLiteral("--format is needed (xlsx, rtf, txt, png, pdf or ics)");
-    return std::nullopt;
-  }
-  if (!IsKnownFormat(o.format)) {
-    error = QStringLiteral("--format takes xlsx, rtf, txt, png, pdf or ics, not \"%1\"").arg(o.format);
-    return std::nullopt;
-  }
-  if (o.format != QLatin1String("ics")) {
-    error = QStringLiteral("format %1 is not available yet").arg(o.format);
-    return std::nullopt;
-  }
-  if (o.out.isEmpty()) {
-    error = QStringLiteral("--out FILE is needed");
-    return std::nullopt;
-  }
-  if (!CheckSetOptions(o.sets, error))
-    return std::nullopt;
-  return o;
-}
-
 /// The English name of a kind: the categories of an exported file read the same
 /// whatever language the program shows.
 QString KindName(const TLanguage& english, int kind)
@@ -103,12 +33,17 @@ QString KindName(const TLanguage& english, int kind)
 
 int RunExport(const QStringList& args, QTextStream& out, QTextStream& err)
 {
-  Q_UNUSED(out);
   const QString prefix = QStringLiteral("orvanta-cli export: ");
   QString error;
-  const auto options = ParseOptions(args, error);
+  const auto options = ParseExportOptions(args, error);
   if (!options) {
     err << prefix << error << "\n";
+    return kExitUsage;
+  }
+  if (IsGuiExportFormat(options->format))
+    return HandOverExport(ExportToolPath(), args, out, err);
+  if (options->format != QLatin1String("ics")) {
+    err << prefix << "format " << options->format << " is not available yet\n";
     return kExitUsage;
   }
   // The period defaults as the events command's does: the current year.

@@ -31,8 +31,9 @@ int RunEvents(const QStringList& args, QTextStream& out, QTextStream& err);
 
 /// `export --format ics [--sets FILE...] [--dir DIR] [--ini FILE] [--plugin FILE.ovd]...
 /// [--from D] [--to D] [--today D] --out FILE`: the occurrences of a period as an
-/// iCalendar file, one all-day event each ("Today" left out). The other formats are
-/// named but not written yet.
+/// iCalendar file, one all-day event each ("Today" left out). The formats that
+/// paint (png, pdf, xlsx) are handed over to orvanta-export beside this program,
+/// with the same arguments; rtf and txt are named but not written yet.
 int RunExport(const QStringList& args, QTextStream& out, QTextStream& err);
 
 /// `import-ics FILE --into SET.pdt [--dry-run] [--time-zone ID]`: the events of an

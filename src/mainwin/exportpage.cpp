@@ -1,3 +1,4 @@
+#include "mainwin/calendarpicturecommand.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/pluginactions.h"
 #include "mainwin/settingspages.h"
@@ -150,6 +151,9 @@ TExportOptionsPage::TExportOptionsPage(TfmMain& window, QWidget* page)
   m_btStopExport->hide();
   new TSpreadsheetExport(window, *m_btStartExport, *m_btStopExport, *page);
   m_btSaveCalendarAsBitmap = button("btSaveCalendarAsBitmap", Layout());
+  m_btSaveCalendarAsBitmap->setEnabled(true);
+  connect(m_btSaveCalendarAsBitmap, &QPushButton::clicked, this,
+          [this] { SaveCalendarPictureOfWindow(Window()); });
   QBoxLayout* list = nullptr;
   m_gbSaveList = AddGroup("gbSaveList", list);
   auto* formats = new QHBoxLayout;

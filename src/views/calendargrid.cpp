@@ -110,6 +110,25 @@ void TCalendarGrid::DrawCell(int col, int row, const QRect& rect, TGridDrawState
   cell.Draw(canvas, rect, state, lines, drawFocus, leftExtension, rightExtension);
 }
 
+void TCalendarGrid::DrawWholeTitle(int col, int row, const QRect& blockRect, QPainter& canvas)
+{
+  TGridCell& cell = CellAt(col, row);
+  if (cell.Kind() != ckMonthTitle)
+    return;
+  const TMonthGrid& block = *MonthGridAt(col, row);
+  int lines = 0;
+  if (Settings().CalendarGrid().gridWidth != 0) {
+    lines = lfGridLines;
+    if (block.BlockColumn() + block.Span() - 1 == m_layout.LastColumn())
+      lines |= lfLastColumn;
+    if (row == m_layout.LastRow())
+      lines |= lfLastRow;
+  }
+  // A right extension of -1 places the text over the same span as the first
+  // slice's painting does (its extension ends one pixel short of the next block).
+  cell.Draw(canvas, blockRect, 0, lines, false, 0, -1);
+}
+
 void TCalendarGrid::Rebuild(TRebuild request)
 {
   int year = request.year;

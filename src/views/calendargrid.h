@@ -89,6 +89,12 @@ public:
   /// its block's title, weekday header and week number.
   [[nodiscard]] TGridCellAccess AccessibleCell(int col, int row) const;
 
+  /// Paints the month title at col, row once over its block's whole width
+  /// `blockRect`, without the selected look. For pictures whose text stays text
+  /// (PDF): there the slice-by-slice painting would repeat the month name once per
+  /// column.
+  void DrawWholeTitle(int col, int row, const QRect& blockRect, QPainter& canvas);
+
   [[nodiscard]] const TCalendarLayout& CalendarLayout() const noexcept { return m_layout; }
   [[nodiscard]] int Year() const noexcept { return m_year; }
   [[nodiscard]] int Month() const noexcept { return m_month; }

@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "cli/exporttool.h"
 #include "support/testfiles.h"
 
 #include <QFile>
@@ -125,8 +126,10 @@ TEST(ExportCommand, BadArgumentsGiveOneLineExitCode2AndNoFile)
   };
   const Case cases[] = {
       {{"--sets", kGermany, "--out", out}, "--format is needed"},
-      {{"--sets", kGermany, "--format", "pdf", "--out", out}, "format pdf is not available yet"},
-      {{"--sets", kGermany, "--format", "xlsx", "--out", out}, "format xlsx is not available yet"},
+      {{"--sets", kGermany, "--format", "pdf", "--page", "A5", "--out", out}, "--page takes A4 or A3"},
+      {{"--sets", kGermany, "--format", "png", "--scale", "5", "--out", out}, "--scale takes 1 to 4"},
+      {{"--sets", kGermany, "--format", "png", "--scale", "two", "--out", out}, "--scale takes 1 to 4"},
+      {{"--format", "pdf", "--out", out}, "--sets"},
       {{"--sets", kGermany, "--format", "xml", "--out", out}, "not \"xml\""},
       {{"--sets", kGermany, "--format", "ics"}, "--out FILE is needed"},
       {{"--sets", kGermany, "--format", "ics", "--out"}, "needs a value"},
@@ -155,6 +158,53 @@ TEST(ExportCommand, UnreadableSetStillExportsTheOthersAndTheExitCodeTellsIt)
                                        "--out", dir.Path("out.ics")});
   EXPECT_EQ(r.code, kExitProblems);
   EXPECT_EQ(DatesAndSummaries(test::ReadBytes(dir.Path("out.ics"))), QStringList{"2025-01-01\tNew Year"});
+}
+
+TEST(ExportCommand, PaintedFormatsGoToTheExportToolWithTheSameArguments)
+{
+  const test::TTempFolder dir;
+  // A stand-in for orvanta-export: an executable file; the runner records the call
+  // that would replace this process.
+  const QString tool = dir.Write("orvanta-export", "#!/bin/sh\n");
+  QFile(tool).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  struct Call {
+    QString tool;
+    QStringList args;
+  };
+  std::vector<Call> calls;
+  SetExportToolRunner([&calls](const QString& t, const QStringList& a, QTextStream&) {
+    calls.push_back({t, a});
+    return 7;
+  });
+  const QStringList args{"--sets", kGermany, "--format", "pdf", "--page", "A3", "--out", dir.Path("w.pdf")};
+  QString out, err;
+  QTextStream o(&out), e(&err);
+  EXPECT_EQ(HandOverExport(tool, args, o, e), 7) << "the tool's exit code is the command's";
+  SetExportToolRunner({});
+  ASSERT_EQ(calls.size(), 1U);
+  EXPECT_EQ(calls[0].tool, tool);
+  EXPECT_EQ(calls[0].args, args);
+  EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+}
+
+TEST(ExportCommand, AMissingExportToolIsNamedAndNothingIsWritten)
+{
+  const test::TTempFolder dir;
+  for (const char* format : {"png", "pdf", "xlsx"}) {
+    const QString out = dir.Path(QStringLiteral("out.") + QLatin1String(format));
+    // In this process there is no program folder to find the tool in.
+    const Result r = Command(RunExport, {"--sets", kGermany, "--format", format, "--out", out});
+    EXPECT_EQ(r.code, kExitUsage) << format;
+    EXPECT_TRUE(r.err.contains(QLatin1String("orvanta-export"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QLatin1String("missing"))) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out)) << format;
+  }
+  // A file that is there but cannot be run is missing too.
+  const QString notExecutable = dir.Write("orvanta-export", "data");
+  QString out, err;
+  QTextStream o(&out), e(&err);
+  EXPECT_EQ(HandOverExport(notExecutable, {"--format", "png"}, o, e), kExitUsage);
+  EXPECT_TRUE(err.contains(notExecutable)) << err.toStdString();
 }
 
 } // namespace

@@ -22,7 +22,7 @@ grep -q '^ Depends:.*libqt6widgets6' <<<"$info" || { echo "no Qt dependency reco
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
-for f in usr/bin/orvanta usr/bin/orvanta-cli usr/share/applications/orvanta.desktop \
+for f in usr/bin/orvanta usr/bin/orvanta-cli usr/bin/orvanta-export usr/share/applications/orvanta.desktop \
   usr/share/metainfo/io.github.orvanta.Orvanta.metainfo.xml usr/share/icons/hicolor/scalable/apps/orvanta.svg \
   usr/share/icons/hicolor/48x48/apps/orvanta.png usr/share/man/man1/orvanta-cli.1.gz \
   usr/share/orvanta/Dates/Germany.cdt usr/share/orvanta/Plugins/moon/moon.ovd usr/share/orvanta/Language/German.lng usr/share/orvanta/Help/English/OVAbout.htm; do
@@ -41,4 +41,10 @@ moon=$(TZ=UTC "$root/usr/bin/orvanta-cli" events --plugin "$root/usr/share/orvan
   --from 2025-01-13 --to 2025-01-13 --format tsv)
 echo "$moon"
 grep -q 'Full moon' <<<"$moon" || { echo "the installed moon plug-in gives no full moon"; exit 1; }
+# The formats that paint go from the installed command line to the installed
+# orvanta-export beside it: a PDF wall calendar comes out.
+wall=$scratch/wall.pdf
+"$root/usr/bin/orvanta-cli" export --format pdf --sets "$root/usr/share/orvanta/Dates/Germany.cdt" \
+  --from 2025-01-01 --out "$wall"
+[[ $(head -c 5 "$wall") == "%PDF-" ]] || { echo "the installed export wrote no PDF"; exit 1; }
 echo "the package installs and runs"
