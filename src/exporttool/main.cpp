@@ -1,12 +1,13 @@
-// orvanta-export: writes the calendar of a year as a PNG picture or a PDF wall
-// calendar, with the arguments of `orvanta-cli export`, which starts it for those
-// formats. Without a display it paints offscreen.
+// orvanta-export: writes the calendar of a year as a PNG picture, a PDF wall
+// calendar or a spreadsheet (.xlsx), with the arguments of `orvanta-cli export`,
+// which starts it for those formats. Without a display it paints offscreen.
 
 #include "cli/commands.h"
 #include "cli/exportoptions.h"
 #include "cli/setsource.h"
 #include "engine/eventscontainer.h"
 #include "export/calendarpicture.h"
+#include "export/viewsheet.h"
 #include "export/wallcalendarpdf.h"
 #include "platform/gui/drawgrid.h"
 #include "settings/containersettingsfrom.h"
@@ -48,11 +49,6 @@ int Export(const QStringList& args, QTextStream& err)
     err << kPrefix << error << "\n";
     return kExitUsage;
   }
-  // xlsx: the spreadsheet writer is called from here once it is built in.
-  if (options->format == QLatin1String("xlsx")) {
-    err << kPrefix << "xlsx export is not built into this tool\n";
-    return kExitUsage;
-  }
   if (!IsGuiExportFormat(options->format)) {
     err << kPrefix << "format " << options->format << " is written by orvanta-cli export\n";
     return kExitUsage;
@@ -80,7 +76,15 @@ int Export(const QStringList& args, QTextStream& err)
   TEventsContainer events(std::move(loaded.dates), containerSettings);
 
   bool written = false;
-  if (options->format == QLatin1String("pdf")) {
+  if (options->format == QLatin1String("xlsx")) {
+    // The yearly view of the year, as the Export page writes the shown calendar.
+    const TSheetResult result =
+        WriteCalendarSheet(settings, *loaded.language, events, TSheetPeriod{year, MonthOf(from), false}, options->out);
+    written = result == TSheetResult::Written;
+    if (!written)
+      error = result == TSheetResult::NoWriter ? QStringLiteral("no workbook could be made")
+                                               : QStringLiteral("the workbook could not be saved");
+  } else if (options->format == QLatin1String("pdf")) {
     written = SaveWallCalendarPdf(settings, *loaded.language, events, year,
                                   options->page == QLatin1String("A3") ? TPaperSize::A3 : TPaperSize::A4,
                                   options->out, error);

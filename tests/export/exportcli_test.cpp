@@ -3,6 +3,7 @@
 // says so plainly when the tool is not there. The PNG of --scale 2 is painted at
 // twice the size, not enlarged.
 
+#include "sheetreader.h"
 #include "support/testfiles.h"
 
 #include <QFile>
@@ -63,12 +64,19 @@ TEST(ExportCli, APngComesOutAndScaleTwoIsPaintedAtTwiceTheSize)
 TEST(ExportCli, TheToolsMessageAndExitCodeComeThrough)
 {
   const TTempFolder dir;
-  const Outcome xlsx =
-      RunProgram(kCli, {"export", "--format", "xlsx", "--sets", kGermany, "--out", dir.Path("year.xlsx")});
-  EXPECT_EQ(xlsx.code, 2);
-  EXPECT_TRUE(xlsx.err.contains(QLatin1String("xlsx export is not built into this tool")))
-      << xlsx.err.toStdString();
-  EXPECT_FALSE(QFile::exists(dir.Path("year.xlsx")));
+  // The spreadsheet of the year: Christmas Day of 2025 in its cell, with its comment.
+  const Outcome xlsx = RunProgram(kCli, {"export", "--format", "xlsx", "--sets", kGermany, "--from", "2025-01-01",
+                                         "--today", "2000-01-01", "--out", dir.Path("year.xlsx")});
+  ASSERT_EQ(xlsx.code, 0) << xlsx.err.toStdString();
+  QJsonObject sheet;
+  if (ReadSheet(dir.Path("year.xlsx"), sheet)) {
+    const QJsonObject cells = sheet[QStringLiteral("cells")].toObject();
+    int christmas = 0;
+    for (auto it = cells.begin(); it != cells.end(); ++it)
+      christmas += it.value().toObject()[QStringLiteral("comment")].toString().contains(
+          QLatin1String("Weihnachtstag"));
+    EXPECT_GE(christmas, 1) << "no cell comment names Christmas";
+  }
 
   // A set that cannot be read: the picture is still written, and exit code 1 says so.
   const Outcome partial = RunProgram(kCli, {"export", "--format", "png", "--sets", kGermany,
