@@ -15,6 +15,8 @@ packages=(
   python3
   # An exported iCalendar file is parsed by another program's reader in a test.
   python3-icalendar
+  # The dates list's RTF is converted to text by a word processor in a test.
+  libreoffice-writer-nogui
   # A tray host for the tray tests under Xvfb.
   trayer
   # The desktop entry, the AppStream data and the Debian package are checked:

@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "cli/exportlist.h"
 #include "cli/setsource.h"
 
 #include "engine/dates.h"
@@ -21,9 +22,10 @@ struct TExportOptions {
   std::optional<TDateTime> from, to, today;
   QString format;
   QString out;
+  QString encoding; // txt only: utf8 (the default) or ansi
 };
 
-/// The formats a date listing is exported to; only ics is written so far.
+/// The formats a date listing is exported to; ics, rtf and txt are written so far.
 bool IsKnownFormat(const QString& format)
 {
   static const QStringList kFormats{"xlsx", "rtf", "txt", "png", "pdf", "ics"};
@@ -45,9 +47,10 @@ std::optional<TExportOptions> ParseOptions(const QStringList& args, QString& err
                                      : arg == QLatin1String("--to")    ? &o.to
                                      : arg == QLatin1String("--today") ? &o.today
                                                                        : nullptr;
-    QString* text = arg == QLatin1String("--format") ? &o.format
-                    : arg == QLatin1String("--out")  ? &o.out
-                                                     : nullptr;
+    QString* text = arg == QLatin1String("--format")     ? &o.format
+                    : arg == QLatin1String("--out")      ? &o.out
+                    : arg == QLatin1String("--encoding") ? &o.encoding
+                                                         : nullptr;
     if (date) {
       *date = TakeDate(args, i, error);
       if (!*date)
@@ -75,7 +78,12 @@ std::optional<TExportOptions> ParseOptions(const QStringList& args, QString& err
     error = QStringLiteral("--format takes xlsx, rtf, txt, png, pdf or ics, not \"%1\"").arg(o.format);
     return std::nullopt;
   }
-  if (o.format != QLatin1String("ics")) {
+  if (!o.encoding.isEmpty() && (o.format != QLatin1String("txt") || !TextFormatOfEncoding(o.encoding))) {
+    error = QStringLiteral("--encoding takes ansi or utf8, with --format txt only");
+    return std::nullopt;
+  }
+  if (o.format != QLatin1String("ics") && o.format != QLatin1String("rtf") &&
+      o.format != QLatin1String("txt")) {
     error = QStringLiteral("format %1 is not available yet").arg(o.format);
     return std::nullopt;
   }
@@ -98,6 +106,9 @@ QString KindName(const TLanguage& english, int kind)
     return QStringLiteral("Working day");
   return kind == ekDayOffMove ? QStringLiteral("Day off") : QString();
 }
+
+/// The occurrences of [from, to] as an iCalendar file.
+QByteArray IcsBytes(TDates& dates, TDateTime from, TDateTime to);
 
 } // namespace
 
@@ -122,8 +133,29 @@ int RunExport(const QStringList& args, QTextStream& out, QTextStream& err)
   if (!LoadSets(options->sets, today, YearOf(from), false, prefix, err, loaded))
     return kExitUsage;
   TDates& dates = *loaded.dates;
-  const TLanguage english;
 
+  QByteArray bytes;
+  if (options->format == QLatin1String("rtf"))
+    bytes = DatesListExportBytes(loaded, from, to, TDatesListFormat::Rtf);
+  else if (options->format == QLatin1String("txt"))
+    bytes = DatesListExportBytes(loaded, from, to, *TextFormatOfEncoding(options->encoding));
+  else
+    bytes = IcsBytes(dates, from, to);
+  QSaveFile file(options->out);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    err << prefix << "cannot write \"" << options->out << "\": " << file.errorString() << "\n";
+    return kExitUsage;
+  }
+  err.flush();
+  // A set that could not be read leaves the file incomplete: scripts must notice.
+  return loaded.failedSets > 0 ? kExitProblems : kExitOk;
+}
+
+namespace {
+
+QByteArray IcsBytes(TDates& dates, TDateTime from, TDateTime to)
+{
+  const TLanguage english;
   // The same days as the events command lists.
   std::vector<TIcsOccurrence> occurrences;
   WalkListedDays(dates, from, to, [&](int, TDateTime d, const std::vector<TEventRecord>& day) {
@@ -135,15 +167,9 @@ int RunExport(const QStringList& args, QTextStream& out, QTextStream& err)
     }
   });
 
-  const QByteArray ics = WriteICalendar(occurrences, QDateTime::currentDateTimeUtc());
-  QSaveFile file(options->out);
-  if (!file.open(QIODevice::WriteOnly) || file.write(ics) != ics.size() || !file.commit()) {
-    err << prefix << "cannot write \"" << options->out << "\": " << file.errorString() << "\n";
-    return kExitUsage;
-  }
-  err.flush();
-  // A set that could not be read leaves the file incomplete: scripts must notice.
-  return loaded.failedSets > 0 ? kExitProblems : kExitOk;
+  return WriteICalendar(occurrences, QDateTime::currentDateTimeUtc());
 }
+
+} // namespace
 
 } // namespace orv::cli

@@ -29,10 +29,11 @@ int RunCheckSet(const QStringList& args, QTextStream& out, QTextStream& err);
 /// period, plug-in dates (kind 7) included.
 int RunEvents(const QStringList& args, QTextStream& out, QTextStream& err);
 
-/// `export --format ics [--sets FILE...] [--dir DIR] [--ini FILE] [--plugin FILE.ovd]...
-/// [--from D] [--to D] [--today D] --out FILE`: the occurrences of a period as an
-/// iCalendar file, one all-day event each ("Today" left out). The other formats are
-/// named but not written yet.
+/// `export --format ics|rtf|txt [--encoding utf8|ansi] [--sets FILE...] [--dir DIR]
+/// [--ini FILE] [--plugin FILE.ovd]... [--from D] [--to D] [--today D] --out FILE`: the
+/// occurrences of a period as an iCalendar file, one all-day event each ("Today" left
+/// out), or the rows the dates list would show as RTF or text (UTF-8 by default). The
+/// other formats are named but not written yet.
 int RunExport(const QStringList& args, QTextStream& out, QTextStream& err);
 
 /// `stats [--sets FILE...] [--dir DIR] [--ini FILE] --from D --to D [--template T]`:
