@@ -1,3 +1,4 @@
+#include "mainwin/dateslistactions.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/pluginactions.h"
 #include "mainwin/settingspages.h"
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace orv {
 
@@ -156,6 +158,13 @@ TExportOptionsPage::TExportOptionsPage(TfmMain& window, QWidget* page)
   m_btSaveEventListAsText = button("btSaveEventListAsText", formats);
   m_btSaveEventListAsUTF8Text = button("btSaveEventListAsUTF8Text", formats);
   m_chbSaveSelectedEventsOnly = AddCheck("chbSaveSelectedEventsOnly", list);
+  for (const auto& [b, format] : {std::pair{m_btSaveEventListAsRTF, TDatesListFormat::Rtf},
+                                  std::pair{m_btSaveEventListAsText, TDatesListFormat::AnsiText},
+                                  std::pair{m_btSaveEventListAsUTF8Text, TDatesListFormat::Utf8Text}}) {
+    b->setEnabled(true);
+    connect(b, &QPushButton::clicked, this,
+            [this, format = format] { SaveDatesListOfWindow(Window(), format); });
+  }
 
   connect(m_chbDatesAsComments, &QCheckBox::toggled, this, [this](bool on) {
     if (!m_loading)

@@ -63,6 +63,7 @@ std::span<const TTextDefault> PopupTexts()
       {"15", "Add celebration"},
       {"16", "Use date in plugin..."},
       {"17", "Select range from this date to..."},
+      {"18", "Export to iCalendar..."},
       {"11_0", "Move weekend"},
       {"11_1", "Abort moving"},
       {"11_2", "Configure..."},
