@@ -21,6 +21,8 @@ packages=(
   python3-openpyxl
   # The wall calendar PDF is read back as text and rendered to an image in tests.
   poppler-utils
+  # The dates list's RTF is converted to text by a word processor in a test.
+  libreoffice-writer-nogui
   # A tray host for the tray tests under Xvfb.
   trayer
   # A screen reader's view in a test: the accessibility bus (AT-SPI) on a private

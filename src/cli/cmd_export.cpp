@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "cli/exportlist.h"
 #include "cli/exportoptions.h"
 #include "cli/exporttool.h"
 #include "cli/setsource.h"
@@ -29,6 +30,9 @@ QString KindName(const TLanguage& english, int kind)
   return kind == ekDayOffMove ? QStringLiteral("Day off") : QString();
 }
 
+/// The occurrences of [from, to] as an iCalendar file.
+QByteArray IcsBytes(TDates& dates, TDateTime from, TDateTime to);
+
 } // namespace
 
 int RunExport(const QStringList& args, QTextStream& out, QTextStream& err)
@@ -42,10 +46,6 @@ int RunExport(const QStringList& args, QTextStream& out, QTextStream& err)
   }
   if (IsGuiExportFormat(options->format))
     return HandOverExport(ExportToolPath(), args, out, err);
-  if (options->format != QLatin1String("ics")) {
-    err << prefix << "format " << options->format << " is not available yet\n";
-    return kExitUsage;
-  }
   // The period defaults as the events command's does: the current year.
   const auto [today, from, to] = ListingPeriod(options->today, options->from, options->to);
   if (to < from) {
@@ -57,8 +57,29 @@ int RunExport(const QStringList& args, QTextStream& out, QTextStream& err)
   if (!LoadSets(options->sets, today, YearOf(from), false, prefix, err, loaded))
     return kExitUsage;
   TDates& dates = *loaded.dates;
-  const TLanguage english;
 
+  QByteArray bytes;
+  if (options->format == QLatin1String("rtf"))
+    bytes = DatesListExportBytes(loaded, from, to, TDatesListFormat::Rtf);
+  else if (options->format == QLatin1String("txt"))
+    bytes = DatesListExportBytes(loaded, from, to, *TextFormatOfEncoding(options->encoding));
+  else
+    bytes = IcsBytes(dates, from, to);
+  QSaveFile file(options->out);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    err << prefix << "cannot write \"" << options->out << "\": " << file.errorString() << "\n";
+    return kExitUsage;
+  }
+  err.flush();
+  // A set that could not be read leaves the file incomplete: scripts must notice.
+  return loaded.failedSets > 0 ? kExitProblems : kExitOk;
+}
+
+namespace {
+
+QByteArray IcsBytes(TDates& dates, TDateTime from, TDateTime to)
+{
+  const TLanguage english;
   // The same days as the events command lists.
   std::vector<TIcsOccurrence> occurrences;
   WalkListedDays(dates, from, to, [&](int, TDateTime d, const std::vector<TEventRecord>& day) {
@@ -70,15 +91,9 @@ int RunExport(const QStringList& args, QTextStream& out, QTextStream& err)
     }
   });
 
-  const QByteArray ics = WriteICalendar(occurrences, QDateTime::currentDateTimeUtc());
-  QSaveFile file(options->out);
-  if (!file.open(QIODevice::WriteOnly) || file.write(ics) != ics.size() || !file.commit()) {
-    err << prefix << "cannot write \"" << options->out << "\": " << file.errorString() << "\n";
-    return kExitUsage;
-  }
-  err.flush();
-  // A set that could not be read leaves the file incomplete: scripts must notice.
-  return loaded.failedSets > 0 ? kExitProblems : kExitOk;
+  return WriteICalendar(occurrences, QDateTime::currentDateTimeUtc());
 }
+
+} // namespace
 
 } // namespace orv::cli

@@ -29,11 +29,13 @@ int RunCheckSet(const QStringList& args, QTextStream& out, QTextStream& err);
 /// period, plug-in dates (kind 7) included.
 int RunEvents(const QStringList& args, QTextStream& out, QTextStream& err);
 
-/// `export --format ics [--sets FILE...] [--dir DIR] [--ini FILE] [--plugin FILE.ovd]...
-/// [--from D] [--to D] [--today D] --out FILE`: the occurrences of a period as an
-/// iCalendar file, one all-day event each ("Today" left out). The formats that
-/// paint (png, pdf, xlsx) are handed over to orvanta-export beside this program,
-/// with the same arguments; rtf and txt are named but not written yet.
+/// `export --format ics|rtf|txt|png|pdf|xlsx [--encoding utf8|ansi] [--sets FILE...]
+/// [--dir DIR] [--ini FILE] [--plugin FILE.ovd]... [--from D] [--to D] [--today D]
+/// [--page A4|A3] [--scale 1-4] --out FILE`: the occurrences of a period as an
+/// iCalendar file, one all-day event each ("Today" left out), or the rows the dates
+/// list would show as RTF or text (UTF-8 by default). The formats that paint (png,
+/// pdf, xlsx) are handed over to orvanta-export beside this program, with the same
+/// arguments.
 int RunExport(const QStringList& args, QTextStream& out, QTextStream& err);
 
 /// `import-ics FILE --into SET.pdt [--dry-run] [--time-zone ID]`: the events of an

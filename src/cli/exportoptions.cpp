@@ -1,5 +1,7 @@
 #include "cli/exportoptions.h"
 
+#include "cli/exportlist.h"
+
 namespace orv::cli {
 namespace {
 
@@ -38,6 +40,7 @@ std::optional<TExportOptions> ParseExportOptions(const QStringList& args, QStrin
                     : arg == QLatin1String("--out")   ? &o.out
                     : arg == QLatin1String("--page")  ? &o.page
                     : arg == QLatin1String("--scale") ? &scale
+                    : arg == QLatin1String("--encoding") ? &o.encoding
                                                       : nullptr;
     if (date) {
       *date = TakeDate(args, i, error);
@@ -64,6 +67,10 @@ std::optional<TExportOptions> ParseExportOptions(const QStringList& args, QStrin
   }
   if (!IsKnownFormat(o.format)) {
     error = QStringLiteral("--format takes xlsx, rtf, txt, png, pdf or ics, not \"%1\"").arg(o.format);
+    return std::nullopt;
+  }
+  if (!o.encoding.isEmpty() && (o.format != QLatin1String("txt") || !TextFormatOfEncoding(o.encoding))) {
+    error = QStringLiteral("--encoding takes ansi or utf8, with --format txt only");
     return std::nullopt;
   }
   o.page = o.page.toUpper();

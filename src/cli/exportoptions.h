@@ -20,6 +20,7 @@ struct TExportOptions {
   QString out;
   QString page = QStringLiteral("A4"); // --page A4|A3: the paper of a pdf
   int scale = 1;                       // --scale 1-4: device pixels per pixel of a png
+  QString encoding;                    // --encoding utf8|ansi: of a txt; empty = utf8
 };
 
 /// Parses the arguments of `export` (without the command name); on a mistake

@@ -1,4 +1,5 @@
 #include "mainwin/calendarpicturecommand.h"
+#include "mainwin/dateslistactions.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/pluginactions.h"
 #include "mainwin/settingspages.h"
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace orv {
 
@@ -162,6 +164,13 @@ TExportOptionsPage::TExportOptionsPage(TfmMain& window, QWidget* page)
   m_btSaveEventListAsText = button("btSaveEventListAsText", formats);
   m_btSaveEventListAsUTF8Text = button("btSaveEventListAsUTF8Text", formats);
   m_chbSaveSelectedEventsOnly = AddCheck("chbSaveSelectedEventsOnly", list);
+  for (const auto& [b, format] : {std::pair{m_btSaveEventListAsRTF, TDatesListFormat::Rtf},
+                                  std::pair{m_btSaveEventListAsText, TDatesListFormat::AnsiText},
+                                  std::pair{m_btSaveEventListAsUTF8Text, TDatesListFormat::Utf8Text}}) {
+    b->setEnabled(true);
+    connect(b, &QPushButton::clicked, this,
+            [this, format = format] { SaveDatesListOfWindow(Window(), format); });
+  }
 
   connect(m_chbDatesAsComments, &QCheckBox::toggled, this, [this](bool on) {
     if (!m_loading)

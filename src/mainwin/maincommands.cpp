@@ -4,14 +4,15 @@
 #include "engine/eventkinds.h"
 #include "engine/eventscontainer.h"
 #include "engine/weekend.h"
+#include "list/dateslistexport.h"
 #include "list/eventsgrid.h"
 #include "list/listtext.h"
+#include "mainwin/dateslistactions.h"
 #include "mainwin/eventediting.h"
 #include "mainwin/finddialog.h"
 #include "mainwin/icsimportcommand.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/selecttodialog.h"
-#include "platform/gui/clipboard.h"
 #include "platform/gui/drawgrid.h"
 #include "settings/helppage.h"
 #include "settings/messagetext.h"
@@ -118,6 +119,9 @@ void TMainCommands::Run(TMenuCommand command)
   case TMenuCommand::CopyEventListSelected:
   case TMenuCommand::CopyEventListAll:
     CopyDatesList(command == TMenuCommand::CopyEventListAll);
+    break;
+  case TMenuCommand::ExportEventListICalendar:
+    ExportDatesListICalendarOfWindow(m_window);
     break;
   case TMenuCommand::FindInDatesList:
     FindInDatesList(false);
@@ -301,8 +305,7 @@ void TMainCommands::CopyDatesList(bool all)
   const TEventsGrid* list = m_window.DatesList();
   if (!list)
     return;
-  CopyTextToClipboard(all ? DatesListText(*list)
-                          : DatesListText(*list, list->SelectionFirst(), list->SelectionLast()));
+  CopyDatesListRows(*list, !all);
 }
 
 void TMainCommands::FindInDatesList(bool findNext)

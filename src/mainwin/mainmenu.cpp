@@ -50,6 +50,7 @@ TMainMenu::TMainMenu(QWidget* owner, TMainMenuHandlers handlers)
   add(m_menu, "miEditFromEventList", TMenuCommand::EditFromEventList);
   add(m_menu, "miCopyEventListSelected", TMenuCommand::CopyEventListSelected);
   add(m_menu, "miCopyEventListAll", TMenuCommand::CopyEventListAll);
+  add(m_menu, "miExportEventListICalendar", TMenuCommand::ExportEventListICalendar);
   m_menu->addSeparator();
   add(m_menu, "miFindInDatesList", TMenuCommand::FindInDatesList);
   add(m_menu, "miGoToYear", TMenuCommand::GoToYear);
@@ -101,6 +102,7 @@ void TMainMenu::Retranslate(const TLanguage& l)
   set(TMenuCommand::EditFromEventList, l.Text(u"Dialog", u"7") + QStringLiteral("\tDblClick"));
   set(TMenuCommand::CopyEventListSelected, l.PopupItemText(u"3"));
   set(TMenuCommand::CopyEventListAll, l.PopupItemText(u"4"));
+  set(TMenuCommand::ExportEventListICalendar, l.Text(u"Popup", u"19"));
   set(TMenuCommand::FindInDatesList, l.Text(u"FindDialog", u"0") + QStringLiteral("\tCtrl+F"));
   set(TMenuCommand::GoToYear, l.Text(u"GoToYearDialog", u"0") + QStringLiteral("\tCtrl+T"));
   set(TMenuCommand::ImportICalendar, l.PopupItemText(u"18"));
@@ -167,6 +169,7 @@ void TMainMenu::Offer(const TMenuContext& context)
       {TMenuCommand::EditFromEventList, onList && context.listRowEditable, true},
       {TMenuCommand::CopyEventListSelected, onList, !context.listEmpty},
       {TMenuCommand::CopyEventListAll, onList, !context.listEmpty},
+      {TMenuCommand::ExportEventListICalendar, onList, !context.listEmpty},
   };
   for (const auto& [command, action] : m_items)
     action->setEnabled(Available(command));

@@ -41,6 +41,7 @@ enum class TMenuCommand {
   EditFromEventList,
   CopyEventListSelected,
   CopyEventListAll,
+  ExportEventListICalendar,
   FindInDatesList,
   GoToYear,
   ImportICalendar,

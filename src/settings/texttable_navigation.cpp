@@ -64,6 +64,7 @@ std::span<const TTextDefault> PopupTexts()
       {"16", "Use date in plugin..."},
       {"17", "Select range from this date to..."},
       {"18", "Import iCalendar…"},
+      {"19", "Export to iCalendar..."},
       {"11_0", "Move weekend"},
       {"11_1", "Abort moving"},
       {"11_2", "Configure..."},

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 namespace orv {
 
@@ -11,6 +12,15 @@ void CopyTextToClipboard(const QString& text)
   // Cleared first, so that no other format of an earlier copy stays beside the text.
   clipboard->clear();
   clipboard->setText(text);
+}
+
+void CopyTextAndRtfToClipboard(const QString& text, const QByteArray& rtf)
+{
+  auto* data = new QMimeData;
+  data->setText(text);
+  data->setData(QString::fromLatin1(kRtfMimeType), rtf);
+  // The clipboard takes the data over; setting it replaces every earlier format.
+  QGuiApplication::clipboard()->setMimeData(data);
 }
 
 } // namespace orv
