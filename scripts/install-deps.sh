@@ -23,6 +23,8 @@ packages=(
   poppler-utils
   # The dates list's RTF is converted to text by a word processor in a test.
   libreoffice-writer-nogui
+  # The spreadsheet is converted by a spreadsheet program in a test.
+  libreoffice-calc-nogui
   # A tray host for the tray tests under Xvfb.
   trayer
   # A screen reader's view in a test: the accessibility bus (AT-SPI) on a private
