@@ -36,12 +36,12 @@ std::optional<TExportOptions> ParseExportOptions(const QStringList& args, QStrin
                                      : arg == QLatin1String("--to")    ? &o.to
                                      : arg == QLatin1String("--today") ? &o.today
                                                                        : nullptr;
-    QString* text = arg == QLatin1String("--format")  ? &o.format
-                    : arg == QLatin1String("--out")   ? &o.out
-                    : arg == QLatin1String("--page")  ? &o.page
-                    : arg == QLatin1String("--scale") ? &scale
+    QString* text = arg == QLatin1String("--format")     ? &o.format
+                    : arg == QLatin1String("--out")      ? &o.out
+                    : arg == QLatin1String("--page")     ? &o.page
+                    : arg == QLatin1String("--scale")    ? &scale
                     : arg == QLatin1String("--encoding") ? &o.encoding
-                                                      : nullptr;
+                                                         : nullptr;
     if (date) {
       *date = TakeDate(args, i, error);
       if (!*date)

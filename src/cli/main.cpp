@@ -18,28 +18,17 @@ void PrintUsage(QTextStream& out)
          "  events [--sets FILE...] [--dir DIR] [--ini FILE] [--plugin FILE.ovd]... [--from YYYY-MM-DD]\n"
          "         [--to YYYY-MM-DD] [--today YYYY-MM-DD] [--format text|tsv]\n"
          "                      list the events of every day of a period, plug-in dates included\n"
-         "  export --format ics|rtf|txt|png|pdf|xlsx [--sets FILE...] [--dir DIR] [--ini FILE]
-"
-         "         [--plugin FILE.ovd]... [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--today YYYY-MM-DD]
-"
-         "         [--encoding utf8|ansi] [--page A4|A3] [--scale 1-4] --out FILE
-"
-         "                      write the events of a period as an iCalendar file (.ics), as the dates
-"
-         "                      list shows them in RTF or text (UTF-8, or ANSI with --encoding ansi),
-"
-         "                      or the calendar of the period's first year as a picture (.png, --scale
-"
-         "                      pixels per pixel), a wall calendar (.pdf on --page A4 or A3) or a
-"
-         "                      spreadsheet (.xlsx)
-"
-         "  import-ics FILE --into SET.pdt [--dry-run] [--time-zone ID]
-"
-         "                      add the events of an iCalendar file to a personal set and list what
-"
-         "                      could not be imported (exit code 1)
-"
+         "  export --format ics|rtf|txt|png|pdf|xlsx [--sets FILE...] [--dir DIR] [--ini FILE]\n"
+         "         [--plugin FILE.ovd]... [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--today YYYY-MM-DD]\n"
+         "         [--encoding utf8|ansi] [--page A4|A3] [--scale 1-4] --out FILE\n"
+         "                      write the events of a period as an iCalendar file (.ics), as the dates\n"
+         "                      list shows them in RTF or text (UTF-8, or ANSI with --encoding ansi),\n"
+         "                      or the calendar of the period's first year as a picture (.png, --scale\n"
+         "                      pixels per pixel), a wall calendar (.pdf on --page A4 or A3) or a\n"
+         "                      spreadsheet (.xlsx)\n"
+         "  import-ics FILE --into SET.pdt [--dry-run] [--time-zone ID]\n"
+         "                      add the events of an iCalendar file to a personal set and list what\n"
+         "                      could not be imported (exit code 1)\n"
          "  stats [--sets FILE...] [--dir DIR] [--ini FILE] --from YYYY-MM-DD --to YYYY-MM-DD\n"
          "        [--template T]\n"
          "                      the status bar's statistics of a range of days (by default its template)\n"

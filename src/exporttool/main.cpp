@@ -78,8 +78,8 @@ int Export(const QStringList& args, QTextStream& err)
   bool written = false;
   if (options->format == QLatin1String("xlsx")) {
     // The yearly view of the year, as the Export page writes the shown calendar.
-    const TSheetResult result =
-        WriteCalendarSheet(settings, *loaded.language, events, TSheetPeriod{year, MonthOf(from), false}, options->out);
+    const TSheetResult result = WriteCalendarSheet(settings, *loaded.language, events,
+                                                   TSheetPeriod{year, MonthOf(from), false}, options->out);
     written = result == TSheetResult::Written;
     if (!written)
       error = result == TSheetResult::NoWriter ? QStringLiteral("no workbook could be made")

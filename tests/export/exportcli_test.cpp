@@ -65,8 +65,9 @@ TEST(ExportCli, TheToolsMessageAndExitCodeComeThrough)
 {
   const TTempFolder dir;
   // The spreadsheet of the year: Christmas Day of 2025 in its cell, with its comment.
-  const Outcome xlsx = RunProgram(kCli, {"export", "--format", "xlsx", "--sets", kGermany, "--from", "2025-01-01",
-                                         "--today", "2000-01-01", "--out", dir.Path("year.xlsx")});
+  const Outcome xlsx =
+      RunProgram(kCli, {"export", "--format", "xlsx", "--sets", kGermany, "--from", "2025-01-01", "--today",
+                        "2000-01-01", "--out", dir.Path("year.xlsx")});
   ASSERT_EQ(xlsx.code, 0) << xlsx.err.toStdString();
   QJsonObject sheet;
   if (ReadSheet(dir.Path("year.xlsx"), sheet)) {
