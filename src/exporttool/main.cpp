@@ -77,7 +77,9 @@ int Export(const QStringList& args, QTextStream& err)
 
   bool written = false;
   if (options->format == QLatin1String("xlsx")) {
-    // The yearly view of the year, as the Export page writes the shown calendar.
+    // The yearly view of the year, as the Export page writes the shown calendar;
+    // the days' comments come from the computed events.
+    events.Compute(year, MonthOf(from), TComputeMode::RecomputeAll);
     const TSheetResult result = WriteCalendarSheet(settings, *loaded.language, events,
                                                    TSheetPeriod{year, MonthOf(from), false}, options->out);
     written = result == TSheetResult::Written;
