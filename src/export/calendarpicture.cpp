@@ -1,5 +1,7 @@
 #include "export/calendarpicture.h"
 
+#include "export/atomicsave.h"
+
 #include "settings/settings.h"
 #include "views/calendargrid.h"
 #include "views/gridcell.h"
@@ -8,7 +10,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QSaveFile>
 #include <QtMath>
 
 #include <algorithm>
@@ -121,22 +122,16 @@ bool SaveCalendarPicture(TCalendarGrid& view, const QString& fileName, TPictureF
                          qreal devicePixelRatio, QString& error)
 {
   const QImage image = RenderCalendarPicture(view, devicePixelRatio);
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = file.errorString();
-    return false;
-  }
-  // RGB32 goes out as an uncompressed 24-bit bitmap: every colour exact.
-  if (!image.save(&file, format == TPictureFormat::Bmp ? "BMP" : "PNG")) {
-    error = QStringLiteral("the image could not be encoded");
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
-    error = file.errorString();
-    return false;
-  }
-  return true;
+  return SaveAtomically(
+      fileName,
+      [&](QIODevice& file, QString& reason) {
+        // RGB32 goes out as an uncompressed 24-bit bitmap: every colour exact.
+        if (image.save(&file, format == TPictureFormat::Bmp ? "BMP" : "PNG"))
+          return true;
+        reason = QStringLiteral("the image could not be encoded");
+        return false;
+      },
+      error);
 }
 
 } // namespace orv

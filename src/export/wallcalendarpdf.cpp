@@ -1,5 +1,7 @@
 #include "export/wallcalendarpdf.h"
 
+#include "export/atomicsave.h"
+
 #include "export/calendarpicture.h"
 #include "orvanta_version.h"
 #include "platform/gui/drawgrid.h"
@@ -10,7 +12,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -153,20 +154,12 @@ bool WriteWallCalendarPdf(TSettings& settings, TLanguage& language, TEventsConta
 bool SaveWallCalendarPdf(TSettings& settings, TLanguage& language, TEventsContainer& events, int year,
                          TPaperSize paper, const QString& fileName, QString& error)
 {
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = file.errorString();
-    return false;
-  }
-  if (!WriteWallCalendarPdf(settings, language, events, year, paper, file, error)) {
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
-    error = file.errorString();
-    return false;
-  }
-  return true;
+  return SaveAtomically(
+      fileName,
+      [&](QIODevice& file, QString& reason) {
+        return WriteWallCalendarPdf(settings, language, events, year, paper, file, reason);
+      },
+      error);
 }
 
 } // namespace orv
