@@ -363,19 +363,18 @@ TDateTime TDates::NextDayToEvaluate(TDateTime from, TDateTime last)
   if (!m_inRun || m_plugins || from > last)
     return from;
   TYearContexts& year = ThreadYear();
-  const TDateContext* known = year.Find(from, s.firstWeekday);
-  if (!known)
+  // Only the place of the day in its year is needed here, not its context.
+  const int begin = year.IndexOf(from, s.firstWeekday);
+  if (begin < 0)
     return from;
   // The plan EventsOfDate answers its quiet days from: a day skipped here is one
   // it would answer with the weekend moves alone.
   const unsigned enabledKinds = EnabledKinds(s);
-  if (m_plan.year != known->year || m_plan.firstWeekday != s.firstWeekday ||
-      m_plan.enabledKinds != enabledKinds)
-    MakeYearPlan(known->year, s.firstWeekday, enabledKinds);
+  if (m_plan.year != year.Year() || m_plan.firstWeekday != s.firstWeekday || m_plan.enabledKinds != enabledKinds)
+    MakeYearPlan(year.Year(), s.firstWeekday, enabledKinds);
 
   // Day indexes [begin, end) of the year are looked at; `last` is not before `from`.
   const int firstSerial = year.FirstSerial();
-  const int begin = known->dayOfYear - 1;
   const TDateTime lastOffset = last - firstSerial;
   const int end = lastOffset >= year.DayCount() - 1 ? year.DayCount() : static_cast<int>(lastOffset) + 1;
   int next = end;

@@ -1,27 +1,29 @@
 #pragma once
 
-// The contexts of every day of one year, made in a single pass. A range of days asks
-// for day after day of the same year; stepping the day, weekday and Julian date
-// along costs a fraction of decoding each serial on its own, and the table also
-// tells each day's position in the year, which the per-year candidate lists of the
-// rule sections are indexed by.
+// The contexts of the days of one year, each made the first time it is asked for.
+// A range of days asks for day after day of the same year; the year's facts
+// (Easter, the Julian offset, the weekday of 1 January) are worked out once, and a
+// day's context is then a few table lookups instead of decoding its serial. The
+// table also tells each day's position in the year, which the per-year candidate
+// lists of the rule sections are indexed by.
 
 #include "engine/datecontext.h"
 
 #include <array>
-#include <vector>
+#include <cstdint>
+#include <limits>
 
 namespace orv {
 
 class TYearContexts {
 public:
-  TYearContexts() = default;
-  // The table in use points into the object's own storage.
+  TYearContexts() { Forget(); }
+  // Callers keep pointers into the table between calls.
   TYearContexts(const TYearContexts&) = delete;
   TYearContexts& operator=(const TYearContexts&) = delete;
 
-  /// Makes the table of `year` (1..9999) for `firstWeekday` (1..7) unless it holds
-  /// it already.
+  /// Makes `year` (1..9999) with `firstWeekday` (1..7) the table's year unless it
+  /// is already.
   void Prepare(int year, int firstWeekday);
 
   [[nodiscard]] int Year() const noexcept { return m_year; }
@@ -29,7 +31,15 @@ public:
   /// 365 or 366; 0 before the first Prepare.
   [[nodiscard]] int DayCount() const noexcept { return m_dayCount; }
   /// Day `index` of the year, 0 = 1 January.
-  [[nodiscard]] const TDateContext& Day(int index) const noexcept { return m_table[index]; }
+  [[nodiscard]] const TDateContext& Day(int index) const noexcept
+  {
+    // A place holds the day of the last year that asked for it: the serial names
+    // one day only, so it tells whether that is this year's.
+    TDateContext& c = m_days[static_cast<std::size_t>(index)];
+    if (c.serial != m_firstSerial + index)
+      Fill(c, index);
+    return c;
+  }
 
   /// The context of `date` when it is a whole day of years 1..9999, from the table
   /// of its year (made first when it is another year or first weekday); null for a
@@ -41,25 +51,52 @@ public:
     // The usual case first: a whole day of the table's year.
     if (index >= 0 && index < DayCount() && firstWeekday == m_firstWeekday &&
         static_cast<TDateTime>(serial) == date)
-      return &m_table[index];
+      return &Day(index);
     return FindElsewhere(date, firstWeekday);
+  }
+
+  /// The place of `date` in its year as Find takes it, making that year the
+  /// table's, without making the day's context; -1 where Find gives null.
+  [[nodiscard]] int IndexOf(TDateTime date, int firstWeekday)
+  {
+    const int serial = DayNumber(date);
+    const int index = serial - m_firstSerial;
+    if (index >= 0 && index < DayCount() && firstWeekday == m_firstWeekday &&
+        static_cast<TDateTime>(serial) == date)
+      return index;
+    const TDateContext* c = FindElsewhere(date, firstWeekday);
+    return c ? c->dayOfYear - 1 : -1;
   }
 
 private:
   [[nodiscard]] const TDateContext* FindElsewhere(TDateTime date, int firstWeekday);
+  /// Writes the context of day `index` of the year into `c`.
+  void Fill(TDateContext& c, int index) const noexcept;
+  /// Marks every place as holding no day.
+  void Forget() noexcept;
+
+  /// No day has this serial, so a place holding it is never taken for one.
+  static constexpr int kNoDay = std::numeric_limits<int>::min();
 
   int m_year = 0;
   int m_firstWeekday = 0;
-  int m_firstSerial = 0;
+  int m_firstSerial = kNoDay;
   int m_dayCount = 0;
-  /// The table of the year: one of the shapes below with the year's own fields
-  /// written into it, or m_days.
-  TDateContext* m_table = nullptr;
-  /// A year whose fields are stepped day by day (see Prepare).
-  std::vector<TDateContext> m_days;
-  /// The tables of the shapes met so far, by ShapeSlot: 2 lengths x 7 weekdays of
-  /// 1 January x 7 first weekdays; empty until a year of that shape is asked for.
-  std::array<std::vector<TDateContext>, 98> m_shapes;
+  TYearFacts m_facts;
+  // Worked out with the year for every day's context.
+  int m_newYearPosition = 0; // ISO weekday of 1 January - 1
+  int m_daysInPrevYear = 0;
+  bool m_leap = false;
+  bool m_prevLeap = false;
+  bool m_nextLeap = false;
+  /// The Julian offset is one value all year and the years beside are calendar
+  /// years, so a Julian date is the Gregorian one `offset` places earlier in this
+  /// year or the one beside (see Fill).
+  bool m_simpleJulian = false;
+  /// Columns (0..6) of each month's first and last day, by month 1..12.
+  std::array<std::int8_t, 13> m_firstPositions{};
+  std::array<std::int8_t, 13> m_lastPositions{};
+  mutable std::array<TDateContext, 366> m_days;
 };
 
 } // namespace orv
