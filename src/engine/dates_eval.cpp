@@ -370,7 +370,8 @@ TDateTime TDates::NextDayToEvaluate(TDateTime from, TDateTime last)
   // The plan EventsOfDate answers its quiet days from: a day skipped here is one
   // it would answer with the weekend moves alone.
   const unsigned enabledKinds = EnabledKinds(s);
-  if (m_plan.year != year.Year() || m_plan.firstWeekday != s.firstWeekday || m_plan.enabledKinds != enabledKinds)
+  if (m_plan.year != year.Year() || m_plan.firstWeekday != s.firstWeekday ||
+      m_plan.enabledKinds != enabledKinds)
     MakeYearPlan(year.Year(), s.firstWeekday, enabledKinds);
 
   // Day indexes [begin, end) of the year are looked at; `last` is not before `from`.

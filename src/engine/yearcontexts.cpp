@@ -117,8 +117,9 @@ void TYearContexts::Fill(TDateContext& c, int index) const noexcept
   if (m_simpleJulian) {
     const int julianIndex = index - m_facts.julianOffset;
     const TMonthDay julian = julianIndex < 0 ? MonthDayOfIndex(m_prevLeap, julianIndex + m_daysInPrevYear)
-                             : julianIndex >= m_dayCount ? MonthDayOfIndex(m_nextLeap, julianIndex - m_dayCount)
-                                                         : MonthDayOfIndex(m_leap, julianIndex);
+                             : julianIndex >= m_dayCount
+                                 ? MonthDayOfIndex(m_nextLeap, julianIndex - m_dayCount)
+                                 : MonthDayOfIndex(m_leap, julianIndex);
     c.julianDay = julian.day;
     c.julianMonth = julian.month;
   } else {
