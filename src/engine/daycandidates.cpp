@@ -63,6 +63,14 @@ public:
     Append(day, step == TRuleStep::WeekdayOfMonth ? kWeekdayOfMonthPart : kRestPart,
            TDayCandidates::Code(step, index));
   }
+  /// A reference whose cheap test is known to pass on `day`, which is then not
+  /// made a context for it.
+  void AddPassing(int day, TRuleStep step, std::size_t index)
+  {
+    if (day >= 0 && day < m_days)
+      Append(day, step == TRuleStep::WeekdayOfMonth ? kWeekdayOfMonthPart : kRestPart,
+             TDayCandidates::Code(step, index));
+  }
   /// A key-only entry found for `day` in `part` (kLeadPart or kKeysPart).
   void AddKey(int day, std::size_t part, int entry)
   {
@@ -135,8 +143,14 @@ void CollectRecurring(const TSlotIndex& slot, const TYearContexts& year, TCollec
         if ((ref.requiredMonth == 0 || ref.requiredMonth == month) &&
             ref.requiredDay <= out.MonthLength(month)) {
           const int day = out.MonthStart(month) + ref.requiredDay - 1;
-          if (day >= from && day <= to)
-            out.Add(day, step, i, test);
+          // The day has the required day and month and lies in the rule's span, so
+          // without a weekday filter or period the cheap test passes.
+          if (day >= from && day <= to) {
+            if (ref.weekdays == 0x7F && ref.dayPeriod == 0)
+              out.AddPassing(day, step, i);
+            else
+              out.Add(day, step, i, test);
+          }
         }
     } else if (ref.dayPeriod > 0) {
       int behind = (year.Day(from).serial - DayNumber(ref.first)) % ref.dayPeriod;
@@ -200,10 +214,11 @@ void CollectMovable(const std::vector<TMovableRef>& refs, TRuleStep step, bool i
     int days[3] = {out.IndexOf(ref.candidates[0]), out.IndexOf(ref.candidates[1]),
                    isDouble ? out.IndexOf(ref.candidates[2]) : -1};
     std::sort(std::begin(days), std::end(days));
-    const auto test = [&ref, isDouble](const TDateContext& c) { return MayMatch(ref, c, isDouble); };
+    // Each day found is one of the candidate dates themselves, which is all the
+    // cheap test asks.
     for (int k = 0; k < 3; ++k)
       if (k == 0 || days[k] != days[k - 1])
-        out.Add(days[k], step, i, test);
+        out.AddPassing(days[k], step, i);
   }
 }
 
