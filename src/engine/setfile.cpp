@@ -1,4 +1,5 @@
 #include "engine/setfile.h"
+#include "platform/casefold.h"
 
 #include <QSaveFile>
 #include <QSet>
@@ -350,7 +351,7 @@ QStringList SectionKeyList(const TIniFile& ini, QStringView section)
   QStringList keys;
   QSet<QString> seen;
   for (const QString& key : ini.SectionKeys(section))
-    if (const QString folded = key.toCaseFolded(); !seen.contains(folded)) {
+    if (const QString folded = CaseFolded(key); !seen.contains(folded)) {
       seen.insert(folded);
       keys << key;
     }
@@ -409,7 +410,7 @@ void ParseSectionRules(const TIniFile& ini, int kind, int displayedYear, TSetRul
   for (const TIniFile::TEntry& entry : ini.SectionEntries(section)) {
     KeyParser p(entry, section, sink);
     // Lookups answer with the first entry of a key, so a later one is dead.
-    if (const QString folded = entry.key.toCaseFolded(); seen.contains(folded)) {
+    if (const QString folded = CaseFolded(entry.key); seen.contains(folded)) {
       p.Report(TSetProblemCode::DuplicateKey, QStringLiteral("the key is used earlier in the section"));
       continue;
     } else {

@@ -1,6 +1,7 @@
 #include "engine/setlines.h"
 #include "platform/filebytes.h"
 
+#include "platform/casefold.h"
 #include "platform/textencoding.h"
 
 #include <QFile>
@@ -57,7 +58,7 @@ void MergeDuplicateKeys(TSetSection& s)
   QHash<QString, qsizetype> firstLine;  // folded key -> line that keeps it
   QHash<qsizetype, QStringList> merged; // that line -> the values it holds
   for (qsizetype i = s.HasHeader() ? 1 : 0; i < s.lines.size();) {
-    const QString key = LineKey(s.lines[i]).toCaseFolded();
+    const QString key = CaseFolded(LineKey(s.lines[i]));
     if (key.isEmpty()) {
       ++i;
       continue;

@@ -3,6 +3,7 @@
 #include "engine/internedtexts.h"
 #include "engine/occurrencemerge.h"
 #include "engine/setfile.h"
+#include "platform/casefold.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,7 +128,7 @@ void TSlotIndex::BuildEntries(const TIniFile& ini, QStringView section, const QS
     mergeHashes.reserve(static_cast<std::size_t>(split.size()));
     for (const QString& text : split)
       mergeHashes.push_back(CaseMergeHash(text));
-    folded.push_back(key.toCaseFolded());
+    folded.push_back(CaseFolded(key));
     // The key list holds each folded key once; the first entry of a key wins.
     m_byFoldedKey.insert(folded.back(), static_cast<int>(m_entries.size()));
     // Every occurrence copies an entry's text and key: pooled, those copies cost
@@ -151,7 +152,7 @@ void TSlotIndex::BuildEntries(const TIniFile& ini, QStringView section, const QS
 
 int TSlotIndex::FindKey(const QString& key) const
 {
-  return m_byFoldedKey.value(key.toCaseFolded(), -1);
+  return m_byFoldedKey.value(CaseFolded(key), -1);
 }
 
 int TSlotIndex::FindMovableKey(const QString& key)

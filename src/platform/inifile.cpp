@@ -1,4 +1,6 @@
 #include "platform/inifile.h"
+
+#include "platform/casefold.h"
 #include "platform/filebytes.h"
 
 #include <QFile>
@@ -10,7 +12,7 @@ namespace {
 
 QString Fold(QStringView s)
 {
-  return s.toString().toCaseFolded();
+  return CaseFolded(s);
 }
 
 } // namespace

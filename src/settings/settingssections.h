@@ -13,6 +13,7 @@
 // Internal to the settings library; other code uses TSettings.
 
 #include "engine/setfile.h"
+#include "platform/casefold.h"
 #include "platform/inifile.h"
 #include "settings/settingsgroups.h"
 #include "settings/settingsvalues.h"
@@ -489,7 +490,7 @@ template <class S> void VisitSelection(const S& s, QStringList& items)
     items.clear();
     QStringList seen;
     for (const TIniFile::TEntry& entry : s.Ini().SectionEntries(s.Name())) {
-      const QString folded = entry.key.toCaseFolded();
+      const QString folded = CaseFolded(entry.key);
       if (seen.contains(folded))
         continue;
       seen << folded;

@@ -1,5 +1,6 @@
 #include "settings/texttable.h"
 
+#include "platform/casefold.h"
 #include "settings/texttable_sections.h"
 
 #include <QHash>
@@ -13,7 +14,7 @@ using namespace texttable;
 
 QString LookupKey(QStringView section, QStringView key)
 {
-  return section.toString().toCaseFolded() + QChar(u'\x1F') + key.toString().toCaseFolded();
+  return CaseFolded(section) + QChar(u'\x1F') + CaseFolded(key);
 }
 
 const QHash<QString, const TTextDefault*>& Index()
