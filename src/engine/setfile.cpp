@@ -503,14 +503,18 @@ QStringList SplitEventTexts(QStringView value)
 {
   QStringList texts;
   QString current;
-  for (qsizetype i = 0; i < value.size(); ++i) {
-    if (value[i] != u'%') {
-      current += value[i];
-      continue;
+  // Taken in runs up to each "%": most values have none and are one run.
+  qsizetype at = 0;
+  while (at < value.size()) {
+    const qsizetype percent = value.indexOf(u'%', at);
+    if (percent < 0) {
+      current += value.sliced(at);
+      break;
     }
-    if (i + 1 >= value.size())
+    current += value.sliced(at, percent - at);
+    if (percent + 1 >= value.size())
       break; // a lone "%" at the end is dropped
-    const QChar next = value[++i];
+    const QChar next = value[percent + 1];
     if (next == u'%') {
       current += u'%';
     } else if (next == u'n') {
@@ -518,6 +522,7 @@ QStringList SplitEventTexts(QStringView value)
       current.clear();
     }
     // any other character is dropped together with the "%"
+    at = percent + 2;
   }
   texts << current.trimmed();
   texts.removeAll(QString());

@@ -278,6 +278,11 @@ TEST(SetFileTexts, SplitEventTexts)
       {u"%n", {}},
       {u"tail %", {"tail"}},
       {u"%%n is literal", {"%n is literal"}},
+      {u"%", {}},
+      {u"a%%", {"a%"}},
+      {u"%%%nb", {"%", "b"}},
+      {u"one%ntwo%nthree", {"one", "two", "three"}},
+      {u"end%n", {"end"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(SplitEventTexts(QStringView(c.value)), c.texts) << QString::fromUtf16(c.value).toStdString();
