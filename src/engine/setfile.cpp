@@ -1,4 +1,6 @@
 #include "engine/setfile.h"
+
+#include "engine/internedtexts.h"
 #include "platform/casefold.h"
 
 #include <QSaveFile>
@@ -266,7 +268,8 @@ void ParseMovable(KeyParser& p, int kind, const QString& key, int year, bool isD
   k.b = v[2];
   TMovableDoubleDateInfo& r = k.rule;
   r.kind = kind;
-  r.key = key;
+  // Pooled: the record is copied three times for every year shown.
+  r.key = InternedText(key);
   r.conditionFirst = v[3];
   r.conditionLast = v[4];
   r.target = v[5];
@@ -299,7 +302,7 @@ void ParseMovableRelative(KeyParser& p, int kind, const QString& key, int year, 
   k.form = TMovableKey::TForm::Relative;
   TMovableRelativeDateInfo& r = k.relative;
   r.kind = kind;
-  r.key = key;
+  r.key = InternedText(key); // pooled: copied twice for every year shown
   r.targetMonth = v[6];
   r.targetWeekday = v[7];
   r.targetOrder = v[8];
