@@ -38,6 +38,20 @@ TDateTime MovedDate(TDateTime base, int first, int last, int target, int directi
   return direction == 1 ? base + (target - b + 7) % 7 : base - (b - target + 7) % 7;
 }
 
+/// Stands for a candidate date on which the rule does not occur: no day of the
+/// calendar has it, so the cheap test never passes on it.
+constexpr TDateTime kNoCandidate = -1.0e9;
+
+/// Keeps of a movable rule's candidate dates (its base and moved dates) those on
+/// which it occurs, as `occurs` tells. A rule falls on one of them at most, and
+/// otherwise every year would evaluate the other day for nothing.
+template <class Occurs> void KeepOccurring(TMovableRef& ref, const Occurs& occurs)
+{
+  for (TDateTime& date : ref.candidates)
+    if (!occurs(date))
+      date = kNoCandidate;
+}
+
 TPeriodicalRef PeriodicalRef(const TPeriodicalDateInfo& r)
 {
   using F = TPeriodicalRef::TFilter;
@@ -240,17 +254,20 @@ void TSlotIndex::BuildMovableRules(const TSetRules& rules, int kind)
     if (r.kind != kind)
       continue;
     const TDateTime moved = MovedDate(r.base, r.conditionFirst, r.conditionLast, r.target, r.direction);
-    movableSingle.push_back({static_cast<std::uint32_t>(i), FindMovableKey(r.key), {r.base, moved, moved}});
+    TMovableRef& ref = movableSingle.emplace_back(
+        TMovableRef{static_cast<std::uint32_t>(i), FindMovableKey(r.key), {r.base, moved, moved}});
+    KeepOccurring(ref, [&](TDateTime date) { return MatchMovableSingle(r, kind, date) != 0; });
   }
   for (std::size_t i = 0; i < rules.movableDouble.size(); ++i) {
     const TMovableDoubleDateInfo& r = rules.movableDouble[i];
     if (r.kind != kind)
       continue;
-    movableDouble.push_back(
-        {static_cast<std::uint32_t>(i),
-         FindMovableKey(r.key),
-         {r.base, MovedDate(r.base, r.conditionFirst, r.conditionLast, r.target, r.direction),
-          MovedDate(r.base, r.conditionFirst2, r.conditionLast2, r.target2, r.direction2)}});
+    TMovableRef& ref = movableDouble.emplace_back(
+        TMovableRef{static_cast<std::uint32_t>(i),
+                    FindMovableKey(r.key),
+                    {r.base, MovedDate(r.base, r.conditionFirst, r.conditionLast, r.target, r.direction),
+                     MovedDate(r.base, r.conditionFirst2, r.conditionLast2, r.target2, r.direction2)}});
+    KeepOccurring(ref, [&](TDateTime date) { return MatchMovableDouble(r, kind, date); });
   }
   for (std::size_t i = 0; i < rules.movableRelative.size(); ++i) {
     const TMovableRelativeDateInfo& r = rules.movableRelative[i];

@@ -210,12 +210,56 @@ TEST(DayCandidates, FewAndManyCandidatesAreListedAlike)
   EXPECT_GT(busiest, 300) << "no section had candidates on nearly every day";
 }
 
-TEST(DayCandidates, MovableRecordsAreListedOnBaseAndMovedDatesOnly)
+// A movable rule falls on one day at most, its base or the day it moves to: only
+// that day lists it, so the other one is not evaluated for nothing.
+TEST(DayCandidates, MovableRecordsAreListedOnTheDayTheyFallOnOnly)
+{
+  struct TCase {
+    const char* what;
+    TDateTime base;
+    bool onlyWhenMoved;
+    std::vector<int> listedDays; // day indexes of 2017
+  };
+  const TCase cases[] = {
+      {"a Sunday moved to Monday", EncodeDate(2017, 1, 1), false, {1}},
+      {"a Wednesday outside the condition stays", EncodeDate(2017, 3, 1), false, {59}},
+      {"a Wednesday shown only when moved", EncodeDate(2017, 3, 1), true, {}},
+      {"a Sunday moved into the next year", EncodeDate(2017, 12, 31), false, {}},
+  };
+  const TCode code = TDayCandidates::Code(TRuleStep::MovableSingle, 0);
+  for (const TCase& c : cases) {
+    TSetRules rules;
+    TMovableSingleDateInfo r;
+    r.kind = kKind;
+    r.base = c.base;
+    r.conditionFirst = 6; // Saturday and Sunday move to the next Monday
+    r.conditionLast = 7;
+    r.target = 1;
+    r.direction = 1;
+    r.onlyWhenMoved = c.onlyWhenMoved;
+    rules.movableSingle.push_back(r);
+    TSlotIndex slot;
+    slot.BuildRules(rules, kKind);
+    TYearContexts table;
+    table.Prepare(2017, 1);
+    const TDayCandidates& candidates = slot.CandidatesOf(table);
+    for (int i = 0; i < table.DayCount(); ++i) {
+      const bool listed = std::find(c.listedDays.begin(), c.listedDays.end(), i) != c.listedDays.end();
+      ASSERT_EQ(Listed(candidates.Rest(i)), listed ? std::vector<TCode>{code} : std::vector<TCode>{})
+          << c.what << ": day " << i;
+      // The full test agrees: the rule occurs exactly on the days listed.
+      EXPECT_EQ(MatchMovableSingle(rules.movableSingle[0], kKind, table.Day(i).date) != 0, listed)
+          << c.what << ": day " << i;
+    }
+  }
+}
+
+TEST(DayCandidates, MovableListsAreMadeAgainForNewBases)
 {
   TSetRules rules;
   TMovableSingleDateInfo r;
   r.kind = kKind;
-  r.base = EncodeDate(2017, 1, 1); // a Sunday
+  r.base = EncodeDate(2017, 1, 1); // a Sunday, moved to Monday
   r.conditionFirst = 6;
   r.conditionLast = 7;
   r.target = 1;
@@ -225,19 +269,15 @@ TEST(DayCandidates, MovableRecordsAreListedOnBaseAndMovedDatesOnly)
   slot.BuildRules(rules, kKind);
   TYearContexts table;
   table.Prepare(2017, 1);
-  const TDayCandidates& candidates = slot.CandidatesOf(table);
   const TCode code = TDayCandidates::Code(TRuleStep::MovableSingle, 0);
-  for (int i = 0; i < table.DayCount(); ++i)
-    EXPECT_EQ(Listed(candidates.Rest(i)), i <= 1 ? std::vector<TCode>{code} : std::vector<TCode>{})
-        << "day " << i;
+  EXPECT_EQ(Listed(slot.CandidatesOf(table).Rest(1)), std::vector<TCode>{code});
 
   // New bases for another displayed year: the lists are made again, not kept.
-  rules.movableSingle[0].base = EncodeDate(2017, 12, 31);
+  rules.movableSingle[0].base = EncodeDate(2017, 12, 30); // a Saturday, moved to Monday 1 January
   slot.BuildMovableRules(rules, kKind);
   const TDayCandidates& again = slot.CandidatesOf(table);
-  EXPECT_TRUE(again.Rest(0).empty());
-  EXPECT_EQ(Listed(again.Rest(364)), std::vector<TCode>{code});
-  // Moved onto 1 January 2018: that year lists it there.
+  EXPECT_TRUE(again.Rest(1).empty());
+  EXPECT_TRUE(again.Rest(363).empty());
   table.Prepare(2018, 1);
   EXPECT_EQ(Listed(slot.CandidatesOf(table).Rest(0)), std::vector<TCode>{code});
 }
