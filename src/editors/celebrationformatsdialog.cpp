@@ -36,6 +36,7 @@ TfmEditCelebrationFormats::TfmEditCelebrationFormats(QWidget* owner, const TLang
   m_sgrEditedFormats->setColumnWidth(0, 40);
   m_sgrEditedFormats->setSelectionMode(QAbstractItemView::SingleSelection);
   m_sgrEditedFormats->setMinimumSize(460, 220);
+  m_sgrEditedFormats->setAccessibleName(windowTitle()); // "Edit celebrations format"
   connect(m_sgrEditedFormats, &QTableWidget::currentCellChanged, this, [this](int row) {
     if (row >= 0)
       m_current = row;
@@ -55,6 +56,9 @@ TfmEditCelebrationFormats::TfmEditCelebrationFormats(QWidget* owner, const TLang
   QPushButton* del = addButton("btDelete", language.Text(u"EditCelebrationFormats", u"1_1"), {});
   QPushButton* up = addButton("btMoveUp", QStringLiteral("\u25B2"), move);
   QPushButton* down = addButton("btMoveDown", QStringLiteral("\u25BC"), move);
+  // Both arrows share the hint "Move": a screen reader tells them apart by name.
+  up->setAccessibleName(language.Text(u"Dialog", u"10"));   // "Move up"
+  down->setAccessibleName(language.Text(u"Dialog", u"11")); // "Move down"
   connect(add, &QPushButton::clicked, this, &TfmEditCelebrationFormats::AddRow);
   connect(del, &QPushButton::clicked, this, &TfmEditCelebrationFormats::DeleteRow);
   for (QPushButton* button : {up, down}) {
@@ -124,6 +128,9 @@ void TfmEditCelebrationFormats::ShowRows()
       m_sgrEditedFormats->setCellWidget(row, 1, edit);
     }
     edit->setObjectName(QStringLiteral("edFormat%1").arg(row));
+    // A cell's field is named by its column and its row's number ("Format 5").
+    edit->setAccessibleName(m_sgrEditedFormats->horizontalHeaderItem(1)->text() + u' ' +
+                            QString::number(r.number));
     edit->setText(r.tmpl);
   }
   m_current = std::clamp(m_current, 0, count - 1);

@@ -1,6 +1,7 @@
 // TfmEditEvent: the controls, page by page.
 #include "editors/editeventdialog.h"
 
+#include "platform/gui/accessiblenames.h"
 #include "settings/language.h"
 
 #include <QCheckBox>
@@ -51,9 +52,11 @@ QStringList Numbers(int from, int to, int width)
   return items;
 }
 
-QLineEdit* YearEdit(QWidget* parent, const char* name)
+// A year field stands after its day and month lists, with nothing else naming it.
+QLineEdit* YearEdit(QWidget* parent, const char* name, const TLanguage& l)
 {
   auto* edit = Named(new QLineEdit(parent), name);
+  edit->setAccessibleName(Text(l, "7_3")); // "Year"
   edit->setValidator(new QIntValidator(0, 9999, edit));
   edit->setMaxLength(4);
   edit->setMaximumWidth(60);
@@ -65,11 +68,13 @@ QCheckBox* Check(QWidget* parent, const char* name, const QString& text)
   return Named(new QCheckBox(text, parent), name);
 }
 
-/// A row of label and controls in a grid.
+/// A row of label and controls in a grid; the label names the first control.
 void Row(QGridLayout* grid, const QString& label, std::initializer_list<QWidget*> widgets)
 {
   const int row = grid->rowCount();
-  grid->addWidget(new QLabel(label), row, 0);
+  auto* caption = new QLabel(label);
+  caption->setBuddy(*widgets.begin());
+  grid->addWidget(caption, row, 0);
   auto* line = new QHBoxLayout;
   for (QWidget* w : widgets)
     line->addWidget(w);
@@ -89,6 +94,7 @@ TfmEditEvent::TfmEditEvent(QWidget* owner, const TLanguage& language)
   auto* typeRow = new QHBoxLayout;
   m_lbDateType = Named(new QLabel(Text(language, "1"), this), "lbDateType");
   m_cbDateType = Combo(this, "cbDateType", language.DateTypeNames());
+  m_lbDateType->setBuddy(m_cbDateType);
   typeRow->addWidget(m_lbDateType);
   typeRow->addWidget(m_cbDateType, 1);
   layout->addLayout(typeRow);
@@ -121,6 +127,27 @@ TfmEditEvent::TfmEditEvent(QWidget* owner, const TLanguage& language)
   connect(m_btOK, &QPushButton::clicked, this, &TfmEditEvent::accept);
   connect(m_btCancel, &QPushButton::clicked, this, &TfmEditEvent::reject);
   connect(m_cbDateType, &QComboBox::currentIndexChanged, this, [this] { ShowPage(); });
+
+  // Lists that follow another control in their row, or stand in an untitled
+  // group, named by what they choose.
+  const struct {
+    QWidget* control;
+    const char* key;
+  } named[] = {
+      {m_cbMDSMonth, "7_1"},
+      {m_cbMDRMonth, "7_1"},
+      {m_cbMDRTargetMonth, "7_1"},
+      {m_cbPeriodicalBeginMonth, "7_1"},
+      {m_cbRecurringEndMonth, "7_1"},
+      {m_cbRecurringEndDay, "7_0"},
+      {m_cbMDRWeekOrder, "4_1"},
+      {m_cbMDRTargetWeekOrder, "4_1"},
+      {m_cbMDSMoveDirection, "12_3_3"},
+      {m_cbRepetitionType, "9_6"},
+  };
+  for (const auto& [control, key] : named)
+    control->setAccessibleName(Text(language, key));
+  NameControlsByHints(*this);
 }
 
 QWidget* TfmEditEvent::MakeSimplePage()
@@ -129,10 +156,14 @@ QWidget* TfmEditEvent::MakeSimplePage()
   auto* grid = new QGridLayout(page);
   m_cbSimpleDay = Combo(page, "cbSimpleDay", Numbers(1, 31, 2));
   m_cbSimpleMonth = Combo(page, "cbSimpleMonth", m_language.MonthNames());
-  m_medSimpleYear = YearEdit(page, "medSimpleYear");
+  m_medSimpleYear = YearEdit(page, "medSimpleYear", m_language);
   m_lbSimpleDay = Named(new QLabel(Text(m_language, "7_0"), page), "lbSimpleDay");
   m_lbSimpleMonth = Named(new QLabel(Text(m_language, "7_1"), page), "lbSimpleMonth");
   m_lbSimpleYear = Named(new QLabel(Text(m_language, "7_3"), page), "lbSimpleYear");
+  // The captions stand above their fields.
+  m_lbSimpleDay->setBuddy(m_cbSimpleDay);
+  m_lbSimpleMonth->setBuddy(m_cbSimpleMonth);
+  m_lbSimpleYear->setBuddy(m_medSimpleYear);
   grid->addWidget(m_lbSimpleDay, 0, 0);
   grid->addWidget(m_lbSimpleMonth, 0, 1);
   grid->addWidget(m_lbSimpleYear, 0, 2);
@@ -141,6 +172,7 @@ QWidget* TfmEditEvent::MakeSimplePage()
   grid->addWidget(m_medSimpleYear, 1, 2);
   m_lbCelebrationFormat = Named(new QLabel(Text(m_language, "3_5"), page), "lbCelebrationFormat");
   m_cbCelebrationFormat = Combo(page, "cbCelebrationFormat", {});
+  m_lbCelebrationFormat->setBuddy(m_cbCelebrationFormat);
   grid->addWidget(m_lbCelebrationFormat, 2, 0, 1, 3);
   grid->addWidget(m_cbCelebrationFormat, 3, 0, 1, 3);
   grid->setRowStretch(4, 1);
@@ -188,7 +220,7 @@ QWidget* TfmEditEvent::MakeRecurringPage()
   auto* begin = new QHBoxLayout(m_gbRecurringBeginOrNote);
   m_cbRecurringBeginOrNoteDay = Combo(page, "cbRecurringBeginOrNoteDay", Numbers(1, 31, 2));
   m_cbRecurringBeginOrNoteMonth = Combo(page, "cbRecurringBeginOrNoteMonth", m_language.MonthNames());
-  m_medRecurringBeginOrNoteYear = YearEdit(page, "medRecurringBeginOrNoteYear");
+  m_medRecurringBeginOrNoteYear = YearEdit(page, "medRecurringBeginOrNoteYear", m_language);
   for (QWidget* w : std::initializer_list<QWidget*>{
            m_cbRecurringBeginOrNoteDay, m_cbRecurringBeginOrNoteMonth, m_medRecurringBeginOrNoteYear})
     begin->addWidget(w);
@@ -202,7 +234,7 @@ QWidget* TfmEditEvent::MakeRecurringPage()
   m_cbCDWBeginWeekOrder = Combo(page, "cbCDWBeginWeekOrder", Numbers(1, 5, 1));
   m_chbCDWBeginFromEnd = Check(page, "chbCDWBeginFromEnd", Text(m_language, "7_4"));
   m_cbCDWBeginMonth = Combo(page, "cbCDWBeginMonth", m_language.MonthNames());
-  m_medCDWDMBeginYear = YearEdit(page, "medCDWDMBeginYear");
+  m_medCDWDMBeginYear = YearEdit(page, "medCDWDMBeginYear", m_language);
   Row(cdw, Text(m_language, "4_0"), {m_cbCDWBeginDayOfWeek});
   Row(cdw, Text(m_language, "4_1"), {m_cbCDWBeginWeekOrder, m_chbCDWBeginFromEnd});
   Row(cdw, Text(m_language, "4_2"), {m_cbCDWBeginMonth, m_medCDWDMBeginYear});
@@ -227,6 +259,7 @@ QWidget* TfmEditEvent::MakeRecurringPage()
     item->setCheckState(Qt::Unchecked);
   }
   m_chlbRepeatWeekdays->setMaximumHeight(130);
+  m_chlbRepeatWeekdays->setAccessibleName(Text(m_language, "9_5")); // "Repeat on weekdays"
   grid->addWidget(m_chlbRepeatWeekdays, grid->rowCount(), 1);
   m_chbRecurringEnd = Check(page, "chbRecurringEnd", m_language.EditEvent().recurringEnd);
   grid->addWidget(m_chbRecurringEnd, grid->rowCount(), 0, 1, 2);
@@ -234,7 +267,7 @@ QWidget* TfmEditEvent::MakeRecurringPage()
   auto* end = new QHBoxLayout(m_gbRecurringEnd);
   m_cbRecurringEndDay = Combo(page, "cbRecurringEndDay", Numbers(1, 31, 2));
   m_cbRecurringEndMonth = Combo(page, "cbRecurringEndMonth", m_language.MonthNames());
-  m_medRecurringEndYear = YearEdit(page, "medRecurringEndYear");
+  m_medRecurringEndYear = YearEdit(page, "medRecurringEndYear", m_language);
   end->addWidget(m_cbRecurringEndDay);
   end->addWidget(m_cbRecurringEndMonth);
   end->addWidget(m_medRecurringEndYear);
@@ -269,7 +302,7 @@ QWidget* TfmEditEvent::MakePeriodicalPage()
   Row(grid, Text(m_language, "9_7"), {m_cbPeriodicalRepeatType});
   m_cbPeriodicalBeginDay = Combo(page, "cbPeriodicalBeginDay", Numbers(1, 31, 2));
   m_cbPeriodicalBeginMonth = Combo(page, "cbPeriodicalBeginMonth", m_language.MonthNames());
-  m_medPeriodicalBeginYear = YearEdit(page, "medPeriodicalBeginYear");
+  m_medPeriodicalBeginYear = YearEdit(page, "medPeriodicalBeginYear", m_language);
   Row(grid, Text(m_language, "9_8"),
       {m_cbPeriodicalBeginDay, m_cbPeriodicalBeginMonth, m_medPeriodicalBeginYear});
   LinkDayList(m_cbPeriodicalBeginDay, m_cbPeriodicalBeginMonth, m_medPeriodicalBeginYear);
@@ -278,12 +311,13 @@ QWidget* TfmEditEvent::MakePeriodicalPage()
             {Text(m_language, "9_9_0"), Text(m_language, "9_9_1"), Text(m_language, "9_9_2")});
   m_edPeriodicalDuration = Named(new QSpinBox(page), "edPeriodicalDuration");
   m_edPeriodicalDuration->setRange(1, INT_MAX);
+  m_edPeriodicalDuration->setAccessibleName(Text(m_language, "9_9")); // the row's "Duration", in days
   Row(grid, Text(m_language, "9_9"), {m_cbPeriodicalDurationType, m_edPeriodicalDuration});
   m_gbPeriodicalEnd = Named(new QGroupBox(m_language.EditEvent().periodicalEnd, page), "gbPeriodicalEnd");
   auto* end = new QHBoxLayout(m_gbPeriodicalEnd);
   m_cbPeriodicalEndDay = Combo(page, "cbPeriodicalEndDay", Numbers(1, 31, 2));
   m_cbPeriodicalEndMonth = Combo(page, "cbPeriodicalEndMonth", m_language.MonthNames());
-  m_medPeriodicalEndYear = YearEdit(page, "medPeriodicalEndYear");
+  m_medPeriodicalEndYear = YearEdit(page, "medPeriodicalEndYear", m_language);
   end->addWidget(m_cbPeriodicalEndDay);
   end->addWidget(m_cbPeriodicalEndMonth);
   end->addWidget(m_medPeriodicalEndYear);
@@ -426,18 +460,21 @@ QWidget* TfmEditEvent::MakeTextPart()
   m_mmEventText = Named(new QPlainTextEdit(m_pnMultiText), "mmEventText");
   m_mmEventText->setMaximumHeight(60);
   auto* tools = new QVBoxLayout;
-  const auto tool = [&](const char* name, const QString& text) {
+  const auto tool = [&](const char* name, const QString& text, QStringView hintKey) {
     auto* button = Named(new QToolButton(m_pnMultiText), name);
     button->setText(text);
+    button->setToolTip(m_language.Text(u"Dialog", hintKey));
     tools->addWidget(button);
     return button;
   };
-  m_bbtItemAdd = tool("bbtItemAdd", QStringLiteral("+"));
-  m_bbtItemDelete = tool("bbtItemDelete", QStringLiteral("−"));
-  m_bbtMoveUp = tool("bbtMoveUp", QStringLiteral("↑"));
-  m_bbtMoveDown = tool("bbtMoveDown", QStringLiteral("↓"));
+  m_bbtItemAdd = tool("bbtItemAdd", QStringLiteral("+"), u"6");       // "Add"
+  m_bbtItemDelete = tool("bbtItemDelete", QStringLiteral("−"), u"8"); // "Delete"
+  m_bbtMoveUp = tool("bbtMoveUp", QStringLiteral("↑"), u"10");        // "Move up"
+  m_bbtMoveDown = tool("bbtMoveDown", QStringLiteral("↓"), u"11");    // "Move down"
   tools->addStretch();
-  multi->addWidget(new QLabel(Text(m_language, "11_0_0")), 0, 0);
+  auto* rowsCaption = new QLabel(Text(m_language, "11_0_0"));
+  rowsCaption->setBuddy(m_sgrMultiEventText);
+  multi->addWidget(rowsCaption, 0, 0);
   multi->addWidget(m_sgrMultiEventText, 1, 0);
   multi->addLayout(tools, 1, 1);
   multi->addWidget(m_mmEventText, 2, 0, 1, 2);

@@ -1,6 +1,7 @@
 #include "editors/editsetinfodialog.h"
 
 #include "engine/setfile.h"
+#include "platform/gui/accessiblenames.h"
 #include "settings/language.h"
 #include "settings/messagetext.h"
 
@@ -106,6 +107,7 @@ TfmEditSetInfo::TfmEditSetInfo(QWidget* owner, const TLanguage& language)
   connect(m_ledSetName, &QLineEdit::textChanged, this, [this] { SetNameEdited(); });
   connect(m_chbFileNameAsSetName, &QCheckBox::clicked, this,
           [this](bool on) { FileNameAsSetNameClicked(on); });
+  NameControlsByHints(*this);
 }
 
 QLineEdit* TfmEditSetInfo::AddField(QWidget* panel, const char* name, const QString& label)

@@ -1,5 +1,6 @@
 #include "editors/formatdialog.h"
 
+#include "platform/gui/accessiblenames.h"
 #include "settings/language.h"
 
 #include <QEvent>
@@ -135,6 +136,8 @@ void TFormatDialog::AddButtonRow()
   row->addWidget(cancel);
   row->addWidget(m_btHelp);
   m_layout->addLayout(row);
+  // The row is the last part of every format dialog: all its texts are there now.
+  NameControlsByHints(*this);
 }
 
 void TFormatDialog::Message(const QString& text)

@@ -58,7 +58,8 @@ protected:
   /// Replaces the selection of TokenTarget with `token`, leaving the caret after it
   /// and the focus in the edit.
   void InsertToken(const QString& token);
-  /// Adds the OK, Cancel and help row at the bottom.
+  /// Adds the OK, Cancel and help row at the bottom: the last step of building a
+  /// format dialog, which names its controls for a screen reader.
   void AddButtonRow();
   /// Shows a message; without a handler a plain message box.
   void Message(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "editors/eventrows.h"
 
+#include "platform/gui/accessiblenames.h"
 #include "settings/language.h"
 #include "settings/languagetext.h"
 #include "settings/messagetext.h"
@@ -89,7 +90,7 @@ void TfmInternalEditor::BuildControls()
     return b;
   };
   m_btAddEvent = button("btAddEvent", QStringLiteral("+"), l.Text(u"Dialog", u"6"));
-  m_btCopyEvent = button("btCopyEvent", QStringLiteral(">>"), QString());
+  m_btCopyEvent = button("btCopyEvent", QStringLiteral(">>"), l.Text(u"Popup", u"3")); // "Copy"
   m_btEditEvent = button("btEditEvent", QStringLiteral("#"), l.Text(u"Dialog", u"7"));
   m_btDeleteEvent = button("btDeleteEvent", QStringLiteral("-"), l.Text(u"Dialog", u"8"));
   const auto arrow = [&](const char* name, Qt::ArrowType type, const QString& hint) {
@@ -147,6 +148,8 @@ void TfmInternalEditor::BuildControls()
     if (m_help)
       m_help();
   });
+  // The buttons showing a sign say what they do through their hints.
+  NameControlsByHints(*this);
 }
 
 void TfmInternalEditor::Prepare(const TInternalEditorRequest& request)
@@ -243,6 +246,8 @@ void TfmInternalEditor::TabChanged(int tab)
     place = {m_sgrEvents->verticalScrollBar()->value(), m_rows->Top(), m_rows->Bottom()};
   }
   m_shownTab = tab;
+  // The grid holds the events of the tab's kind: a screen reader names it so.
+  m_sgrEvents->setAccessibleName(m_tcEvents->tabText(tab));
   m_rows->Fill(*CurrentSection());
   FitColumns();
   const int keyRow = m_request.showKey.isEmpty() ? -1 : m_rows->RowOfKey(m_request.showKey);

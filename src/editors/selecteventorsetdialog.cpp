@@ -1,5 +1,6 @@
 #include "editors/selecteventorsetdialog.h"
 
+#include "platform/gui/accessiblenames.h"
 #include "settings/language.h"
 
 #include <QGridLayout>
@@ -127,7 +128,8 @@ void TfmSelectEventOrSet::Prepare(const TSelectEventOrSetRequest& request)
       m_lvEventsList->setCurrentItem(m_lvEventsList->topLevelItem(0));
   }
   ListEntered(!m_addOnly);
-  adjustSize(); // the window fits the lists it shows
+  NameControlsByHints(*this); // the set list's label says now what it adds
+  adjustSize();               // the window fits the lists it shows
 }
 
 int TfmSelectEventOrSet::ChosenEvent() const

@@ -67,6 +67,7 @@ void TfmGoToYear::Retranslate(const TLanguage& language)
   m_lbTargetMonth->setText(language.UnitWord(TLanguage::TUnitWord::Month));
   m_btOK->setText(language.Dialogs().ok);
   m_btCancel->setText(language.Dialogs().cancel);
+  m_btHelp->setToolTip(language.Text(u"Dialog", u"9")); // "Help": the button shows only "?"
 }
 
 void TfmGoToYear::Preset(int year, int month, bool monthlyView)

@@ -46,6 +46,7 @@ void TfmInputBox::Retranslate(const TLanguage& language)
 {
   m_btOK->setText(language.Dialogs().ok);
   m_btCancel->setText(language.Dialogs().cancel);
+  m_btHelp->setToolTip(language.Text(u"Dialog", u"9")); // "Help": the button shows only "?"
 }
 
 void TfmInputBox::Preset(const QString& caption, const QString& prompt, const QString& text)

@@ -36,6 +36,7 @@ void TfmMain::RetranslateAccessibleNames()
       {"edSelectToYear", u"SelectRange", u"0"},         // "Select range"
       {"edMoveToYear", u"MoveWeekend", u"0"},           // the dialog's title
       {"lvMovingWeekend", u"MoveWeekend", u"1"},        // the list's window title
+      {"cbLanguage", u"Options", u"0_0"},               // the page's "Language"
   };
   for (const TNamed& n : kNamed)
     if (auto* control = findChild<QWidget*>(QString::fromLatin1(n.control)))

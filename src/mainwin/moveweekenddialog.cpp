@@ -114,6 +114,10 @@ void TfmMoveWeekendDay::Retranslate(const TLanguage& language)
     m_weekdayNames = language.WeekdayNames();
   m_btOK->setText(language.Dialogs().ok);
   m_btCancel->setText(language.Dialogs().cancel);
+  m_btHelp->setToolTip(language.Text(u"Dialog", u"9")); // "Help": the button shows only "?"
+  // The day and month lists show numbers only: a screen reader names them.
+  m_cbMoveToDay->setAccessibleName(language.UnitWord(TLanguage::TUnitWord::Day));
+  m_cbMoveToMonth->setAccessibleName(language.UnitWord(TLanguage::TUnitWord::Month));
   if (m_open) {
     m_lbSourceDate->setText(FormatText(m_sourceTemplate, m_source.dateText));
     Validate();

@@ -91,6 +91,8 @@ void TfmConfigWeekendMoving::Retranslate(const TLanguage& language)
   m_lbHowToAdd->setText(language.Text(section, u"1_3"));
   m_btOK->setText(language.Dialogs().ok);
   m_btCancel->setText(language.Dialogs().cancel);
+  m_btHelp->setToolTip(language.Text(u"Dialog", u"9"));         // "Help": the button shows only "?"
+  m_btDeleteMoving->setToolTip(language.Text(u"Dialog", u"8")); // "Delete", shown as "-"
 }
 
 void TfmConfigWeekendMoving::Load(const TMoveWeekendParameters& parameters, int currentYear,

@@ -106,6 +106,12 @@ void TPriorityPage::Retranslate(const TLanguage& l)
   m_groups[0]->setTitle(l.Text(u"Options", u"9_0"));
   m_groups[1]->setTitle(l.Text(u"Options", u"9_1"));
   m_groups[2]->setTitle(l.Text(u"Options", u"9_2"));
+  // The arrows show no words: their hints say what they do (and name them for a
+  // screen reader).
+  for (const QGroupBox* group : m_groups)
+    for (QPushButton* button : group->findChildren<QPushButton*>())
+      button->setToolTip(
+          l.Text(u"Dialog", button->objectName().endsWith(QStringLiteral("Up")) ? u"10" : u"11"));
   for (int list = 0; list < 3; ++list) {
     QListWidget* box = m_lists[static_cast<std::size_t>(list)];
     const int selected = std::max(box->currentRow(), 0);

@@ -64,6 +64,10 @@ void TfmSelectTo::Retranslate(const TLanguage& language)
   m_sourceTemplate = language.SelectTo().sourceLabel;
   m_btOK->setText(language.Dialogs().ok);
   m_btCancel->setText(language.Dialogs().cancel);
+  m_btHelp->setToolTip(language.Text(u"Dialog", u"9")); // "Help": the button shows only "?"
+  // The day and month lists show numbers only: a screen reader names them.
+  m_cbSelectToDay->setAccessibleName(language.UnitWord(TLanguage::TUnitWord::Day));
+  m_cbSelectToMonth->setAccessibleName(language.UnitWord(TLanguage::TUnitWord::Month));
 }
 
 void TfmSelectTo::SetSourceDate(const QString& dateText)

@@ -8,6 +8,8 @@
 #include "mainwin/yearpanel.h"
 #include "platform/gui/drawgrid.h"
 #include "settings/language.h"
+#include "settings/languagelist.h"
+#include "support/spokenname.h"
 #include "views/calendargrid.h"
 
 #include <QAbstractButton>
@@ -20,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+
+#include <map>
 
 namespace orv::test {
 namespace {
@@ -221,9 +225,9 @@ TEST_F(AccessibilityTest, EveryControlOfTheWindowAndItsDialogsHasAName)
     if (!IsControl(widget) || prompted.contains(widget))
       continue;
     ++controls;
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-    if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
-      unnamed << widget->metaObject()->className() + QStringLiteral(" ") + widget->objectName();
+    if (const QString name = SpokenName(widget); !SaysSomething(name))
+      unnamed << widget->metaObject()->className() + QStringLiteral(" ") + widget->objectName() +
+                     QStringLiteral(": \"") + name + u'"';
   }
   EXPECT_GT(controls, 100); // the settings pages are there
   EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral(", ")).toStdString();
@@ -243,6 +247,47 @@ TEST_F(AccessibilityTest, NamesFollowTheLanguage)
   EXPECT_EQ(Button("bbtYearPrev")->accessibleName(), QStringLiteral("Vorjahr"));
   EXPECT_EQ(window.dgrCalendarGrid().accessibleName(), QStringLiteral("Kalender"));
   EXPECT_EQ(Control<QWidget>(window, "lbxPoints")->accessibleName(), QStringLiteral("Einstellungen"));
+}
+
+// The separate small windows are the main window's children: a switch of the
+// language names their controls anew, in the shipped German here.
+TEST_F(AccessibilityTest, TheSmallWindowsNamesFollowTheLanguage)
+{
+  const QString german = QStringLiteral(ORVANTA_SOURCE_DIR "/data/Language/German.lng");
+  TfmMain& window = OpenShown();
+  const char* const dialogs[] = {"fmFind",    "fmGoToYear",       "fmSelectTo",           "fmInputBox",
+                                 "fmMessage", "fmMoveWeekendDay", "fmConfigWeekendMoving"};
+  const auto names = [&] {
+    std::map<QString, QString> byControl; // "dialog/control" -> name
+    for (const char* dialog : dialogs) {
+      auto* root = Control<QWidget>(window, dialog);
+      for (QWidget* widget : root->findChildren<QWidget*>())
+        if (IsControl(widget) && !widget->objectName().isEmpty()) {
+          byControl[QString::fromLatin1(dialog) + u'/' + widget->objectName()] = SpokenName(widget);
+        }
+    }
+    return byControl;
+  };
+  const std::map<QString, QString> english = names();
+  ASSERT_TRUE(window.Language().LoadLanguage(ReadLanguageInfo(german)));
+  window.Retranslate();
+  const std::map<QString, QString> translated = names();
+
+  ASSERT_EQ(translated.size(), english.size());
+  EXPECT_GT(translated.size(), 15U);
+  int changed = 0;
+  for (const auto& [control, name] : translated) {
+    // The input box's field is named by its prompt, which comes with each question.
+    if (control != QStringLiteral("fmInputBox/ledInputText"))
+      EXPECT_TRUE(SaysSomething(name)) << control.toStdString() << ": \"" << name.toStdString() << '"';
+    changed += name != english.at(control) ? 1 : 0;
+  }
+  EXPECT_GT(changed, static_cast<int>(translated.size()) / 2);
+  const TLanguage& l = window.Language();
+  EXPECT_EQ(translated.at(QStringLiteral("fmGoToYear/edTargetYear")), l.Text(u"GoToYearDialog", u"0"));
+  EXPECT_EQ(translated.at(QStringLiteral("fmConfigWeekendMoving/lvMovingWeekend")),
+            l.Text(u"MoveWeekend", u"1"));
+  EXPECT_NE(l.Text(u"GoToYearDialog", u"0"), english.at(QStringLiteral("fmGoToYear/edTargetYear")));
 }
 
 } // namespace

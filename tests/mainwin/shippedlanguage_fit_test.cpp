@@ -144,15 +144,24 @@ TEST_P(ShippedLanguageFit, EveryCaptionOfTheSettingsPanelFitsWhereTheEnglishOneF
   EXPECT_GT(translatedCount, static_cast<int>(english.size()) / 2);
 }
 
-// The shipped files whose captions have been fitted to the panel. A file joins once
-// its long captions are shortened: German and Ukrainian still lose up to 115 px on
-// the Popup window and Program pages.
-std::vector<std::string> FittedFiles()
+// Every shipped translation: a file added to data/Language is checked too.
+std::vector<std::string> ShippedFiles()
 {
-  return {"Italian.lng", "Polish.lng", "Portuguese.lng", "Spanish.lng"};
+  std::vector<std::string> files;
+  for (const QString& file :
+       QDir(kShippedFolder).entryList({QStringLiteral("*.lng")}, QDir::Files, QDir::Name))
+    files.push_back(file.toStdString());
+  return files;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ShippedLanguageFit, ::testing::ValuesIn(FittedFiles()),
+TEST(ShippedLanguageFiles, AllEightAreChecked)
+{
+  EXPECT_EQ(ShippedFiles(),
+            (std::vector<std::string>{"French.lng", "German.lng", "Italian.lng", "Polish.lng",
+                                      "Portuguese.lng", "Russian.lng", "Spanish.lng", "Ukrainian.lng"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ShippedLanguageFit, ::testing::ValuesIn(ShippedFiles()),
                          [](const ::testing::TestParamInfo<std::string>& param) {
                            return QFileInfo(QString::fromStdString(param.param)).baseName().toStdString();
                          });

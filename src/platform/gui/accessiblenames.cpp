@@ -8,9 +8,12 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace orv {
 namespace {
@@ -23,6 +26,17 @@ bool ShowsOwnText(const QWidget& widget)
   if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
     return !button->text().remove(QLatin1Char('&')).trimmed().isEmpty();
   return false;
+}
+
+// A button showing a symbol alone ("+", an arrow, "↺") is read as that symbol: what
+// it does is said in words by its hint.
+bool ShowsSymbolOnly(const QWidget& widget)
+{
+  const auto* button = qobject_cast<const QAbstractButton*>(&widget);
+  if (!button)
+    return false;
+  const QString text = button->text();
+  return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
 bool IsControl(const QWidget& widget)
@@ -86,14 +100,23 @@ QString NameFor(const QWidget& widget)
   return GroupTitle(widget);
 }
 
-void NameOne(QWidget& widget, const QList<QWidget*>& buddies)
+void NameOne(QWidget& widget, const QHash<const QWidget*, QString>& buddies)
 {
   const bool ours = widget.property(kHintNameProperty).toBool();
   if (!ours && !widget.accessibleName().isEmpty())
     return; // named on purpose elsewhere
   QString name;
-  if (IsControl(widget) && !ShowsOwnText(widget) && !buddies.contains(&widget))
-    name = NameFor(widget);
+  if (const auto buddy = buddies.constFind(&widget); buddy != buddies.cend()) {
+    // The toolkit reads a label's buddy as the name of a field, but not of a list
+    // or a table: those take the label's text as their own name.
+    if (qobject_cast<const QAbstractItemView*>(&widget))
+      name = *buddy;
+  } else if (IsControl(widget)) {
+    if (!ShowsOwnText(widget))
+      name = NameFor(widget);
+    else if (ShowsSymbolOnly(widget))
+      name = widget.toolTip().trimmed();
+  }
   if (name.isEmpty() && !ours)
     return;
   widget.setAccessibleName(name);
@@ -105,10 +128,11 @@ void NameOne(QWidget& widget, const QList<QWidget*>& buddies)
 void NameControlsByHints(QWidget& root)
 {
   // A label with a buddy already names its control (and a screen reader reads it).
-  QList<QWidget*> buddies;
+  QHash<const QWidget*, QString> buddies;
   for (const QLabel* label : root.findChildren<QLabel*>())
-    if (label->buddy() && !label->text().trimmed().isEmpty())
-      buddies.append(label->buddy());
+    if (const QString text = label->text().remove(QLatin1Char('&')).trimmed();
+        label->buddy() && !text.isEmpty())
+      buddies.insert(label->buddy(), text);
   NameOne(root, buddies);
   for (QWidget* widget : root.findChildren<QWidget*>())
     NameOne(*widget, buddies);
