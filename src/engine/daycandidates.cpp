@@ -134,7 +134,13 @@ void CollectRecurring(const TSlotIndex& slot, const TYearContexts& year, TCollec
   for (std::size_t i = 0; i < slot.recurring.size(); ++i) {
     const TRecurringRef& ref = slot.recurring[i];
     const auto test = [&ref](const TDateContext& c) { return MayMatch(ref, c); };
-    const int from = out.FirstFrom(ref.first), to = out.LastUpTo(ref.last);
+    int from = out.FirstFrom(ref.first), to = out.LastUpTo(ref.last);
+    // A rule of one month of the year (a yearly rule on a weekday of the month)
+    // passes on no day of the other months.
+    if (ref.requiredMonth >= 1 && ref.requiredMonth <= 12) {
+      from = std::max(from, out.MonthStart(ref.requiredMonth));
+      to = std::min(to, out.MonthStart(ref.requiredMonth + 1) - 1);
+    }
     if (from > to)
       continue;
     constexpr auto step = TRuleStep::Recurring;
