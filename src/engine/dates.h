@@ -146,6 +146,17 @@ private:
     unsigned kinds = 0; // the kinds with sections
     std::array<std::vector<TDaySection>, kRuleKindCount> sections;
     std::array<std::uint64_t, 6> busyDays{}; // bit i: day index i of the year
+    /// The sections to scan on a busy day in the order the kinds' priority gives,
+    /// when every kind with sections is scanned alike (no notes); made with the
+    /// priority list `priority`.
+    struct TStep {
+      int kind;
+      const TDaySection* section;
+      bool merge;
+    };
+    std::vector<TStep> steps;
+    bool stepsValid = false;
+    std::array<int, kRuleKindCount> priority{};
     [[nodiscard]] bool Busy(int dayIndex) const noexcept
     {
       return ((busyDays[static_cast<std::size_t>(dayIndex) / 64] >> (dayIndex % 64)) & 1u) != 0;

@@ -343,6 +343,27 @@ void TDates::MakeYearPlan(int year, int firstWeekday, unsigned enabledKinds)
         m_plan.busyDays[word] |= busy[word];
     }
   }
+
+  // The walk EventsOfDate makes over the kinds by priority, made once for the
+  // year: on a busy day that is not today, without plug-ins, it visits the kinds
+  // with sections in this order, each kind's sections in catalogue order.
+  const TEngineSettings& s = m_settings;
+  m_plan.priority = s.commonPriority;
+  m_plan.steps.clear();
+  m_plan.stepsValid = true;
+  unsigned done = 0;
+  for (int kind : s.commonPriority) {
+    if (kind < 0 || kind >= kRuleKindCount || ((m_plan.kinds & ~done) >> kind & 1u) == 0)
+      continue;
+    done |= 1u << kind;
+    if (kind == ekNote) { // notes read their sections their own way
+      m_plan.stepsValid = false;
+      break;
+    }
+    const bool merge = *KindInfo(kind).setType == TSetType::Common;
+    for (const TDaySection& section : m_plan.sections[static_cast<std::size_t>(kind)])
+      m_plan.steps.push_back({kind, &section, merge});
+  }
 }
 
 void TDates::BeginRun()
@@ -441,9 +462,20 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
   }
   const bool anySection = listedKinds != 0;
 
-  // A date with nothing listed, not today and without plug-ins has no occurrence
-  // of any kind but the weekend moves below.
-  if (anySection || date == s.today || m_plugins) {
+  if (m_inRun && known && listedKinds != 0 && date != s.today && !m_plugins && m_plan.stepsValid &&
+      m_plan.priority == s.commonPriority) {
+    // A busy day of the run's plan: the year's walk over its sections.
+    thread_local TMergeIndex planMerges(0, &IsCommonDayType);
+    planMerges.Reset(first);
+    for (const TYearPlan::TStep& step : m_plan.steps) {
+      const TDaySection& section = *step.section;
+      if (ListsDay(*section.candidates, dayIndex))
+        RuleScan(*section.set, *section.slot, step.kind, c, first, out, step.merge ? &planMerges : nullptr,
+                 section.candidates);
+    }
+  } else if (anySection || date == s.today || m_plugins) {
+    // A date with nothing listed, not today and without plug-ins has no
+    // occurrence of any kind but the weekend moves below.
     // Kept per thread so that its tables keep their room from one date to the next.
     thread_local TMergeIndex merges(0, &IsCommonDayType);
     merges.Reset(first);
