@@ -210,6 +210,20 @@ TEST(DayCandidates, FewAndManyCandidatesAreListedAlike)
   EXPECT_GT(busiest, 300) << "no section had candidates on nearly every day";
 }
 
+/// A movable rule of `base` that moves a Saturday or Sunday to the next Monday.
+TMovableSingleDateInfo WeekendToMonday(TDateTime base, bool onlyWhenMoved = false)
+{
+  TMovableSingleDateInfo r;
+  r.kind = kKind;
+  r.base = base;
+  r.conditionFirst = 6;
+  r.conditionLast = 7;
+  r.target = 1;
+  r.direction = 1;
+  r.onlyWhenMoved = onlyWhenMoved;
+  return r;
+}
+
 // A movable rule falls on one day at most, its base or the day it moves to: only
 // that day lists it, so the other one is not evaluated for nothing.
 TEST(DayCandidates, MovableRecordsAreListedOnTheDayTheyFallOnOnly)
@@ -229,15 +243,7 @@ TEST(DayCandidates, MovableRecordsAreListedOnTheDayTheyFallOnOnly)
   const TCode code = TDayCandidates::Code(TRuleStep::MovableSingle, 0);
   for (const TCase& c : cases) {
     TSetRules rules;
-    TMovableSingleDateInfo r;
-    r.kind = kKind;
-    r.base = c.base;
-    r.conditionFirst = 6; // Saturday and Sunday move to the next Monday
-    r.conditionLast = 7;
-    r.target = 1;
-    r.direction = 1;
-    r.onlyWhenMoved = c.onlyWhenMoved;
-    rules.movableSingle.push_back(r);
+    rules.movableSingle.push_back(WeekendToMonday(c.base, c.onlyWhenMoved));
     TSlotIndex slot;
     slot.BuildRules(rules, kKind);
     TYearContexts table;
@@ -257,14 +263,7 @@ TEST(DayCandidates, MovableRecordsAreListedOnTheDayTheyFallOnOnly)
 TEST(DayCandidates, MovableListsAreMadeAgainForNewBases)
 {
   TSetRules rules;
-  TMovableSingleDateInfo r;
-  r.kind = kKind;
-  r.base = EncodeDate(2017, 1, 1); // a Sunday, moved to Monday
-  r.conditionFirst = 6;
-  r.conditionLast = 7;
-  r.target = 1;
-  r.direction = 1;
-  rules.movableSingle.push_back(r);
+  rules.movableSingle.push_back(WeekendToMonday(EncodeDate(2017, 1, 1))); // a Sunday, moved to Monday
   TSlotIndex slot;
   slot.BuildRules(rules, kKind);
   TYearContexts table;
