@@ -80,7 +80,7 @@ private:
 
   int m_year = 0;
   int m_firstWeekday = 0;
-  int m_firstSerial = kNoDay;
+  int m_firstSerial = 0; // with m_dayCount 0, no serial is in the table
   int m_dayCount = 0;
   TYearFacts m_facts;
   // Worked out with the year for every day's context.
