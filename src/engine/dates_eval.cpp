@@ -430,19 +430,22 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
   TYearContexts& year = ThreadYear();
   // Whole days of years 1..9999 take their records from the sections' candidate
   // lists of the year; any other serial walks every record.
-  const TDateContext* known = year.Find(date, s.firstWeekday);
   const std::size_t first = out.size();
   const unsigned enabledKinds = EnabledKinds(s);
 
   // Most days of a run: no section lists anything, it is not today and there are
   // no plug-ins; only weekend moves can give an occurrence (never a merged one).
-  if (m_inRun && known && m_plan.year == known->year && m_plan.firstWeekday == s.firstWeekday &&
-      m_plan.enabledKinds == enabledKinds && !m_plan.Busy(known->dayOfYear - 1) && date != s.today &&
-      !m_plugins) {
-    if (!s.weekendMoves.empty())
-      MoveOccurrences(date, s.weekendMoves, s.texts, out);
-    return;
+  // The day's place in the year tells, without making its context.
+  if (m_inRun && date != s.today && !m_plugins) {
+    const int index = year.IndexOf(date, s.firstWeekday);
+    if (index >= 0 && m_plan.year == year.Year() && m_plan.firstWeekday == s.firstWeekday &&
+        m_plan.enabledKinds == enabledKinds && !m_plan.Busy(index)) {
+      if (!s.weekendMoves.empty())
+        MoveOccurrences(date, s.weekendMoves, s.texts, out);
+      return;
+    }
   }
+  const TDateContext* known = year.Find(date, s.firstWeekday);
   const TDateContext c = known ? *known : MakeDateContext(date, s.firstWeekday);
 
   // The sections that list anything for the date, by kind, in catalogue order.
