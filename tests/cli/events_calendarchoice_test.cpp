@@ -4,6 +4,7 @@
 // so that its settings file, beside the library, is the test's.
 
 #include "cli/commands.h"
+#include "commandrun.h"
 #include "support/testfiles.h"
 
 #include <QFile>
@@ -24,18 +25,10 @@ protected:
   /// "yyyy-MM-dd<TAB>text" lines of the plug-in from..to.
   QStringList Listed(const char* from, const char* to)
   {
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const int code = RunEvents({"--plugin", m_dir.Path("calendars.ovd"), "--from", QLatin1String(from),
-                                "--to", QLatin1String(to), "--today", "1900-01-01", "--format", "tsv"},
-                               o, e);
-    EXPECT_EQ(code, kExitOk) << err.toStdString();
     QStringList lines;
-    for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts)) {
-      const QStringList fields = line.split(u'\t');
+    for (const QStringList& fields : test::PluginRows(m_dir.Path("calendars.ovd"), from, to))
       if (fields.size() == 3)
         lines << fields[0] + u'\t' + fields[2];
-    }
     return lines;
   }
 

@@ -3,6 +3,7 @@
 // countdown texts and days, yearly dates, and settings files that are bad or missing.
 
 #include "cli/commands.h"
+#include "commandrun.h"
 #include "support/testfiles.h"
 
 #include <QFile>
@@ -23,16 +24,9 @@ protected:
   /// The plug-in's entries from..to as "yyyy-MM-dd<TAB>text".
   QStringList Listed(const char* from, const char* to)
   {
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const int code = RunEvents({"--plugin", m_dir.Path("daysuntil.ovd"), "--from", QLatin1String(from),
-                                "--to", QLatin1String(to), "--today", "1900-01-01", "--format", "tsv"},
-                               o, e);
-    EXPECT_EQ(code, kExitOk) << err.toStdString();
     QStringList lines;
-    for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts)) {
-      const QStringList fields = line.split(u'\t');
-      EXPECT_EQ(fields.size(), 3) << line.toStdString();
+    for (const QStringList& fields : test::PluginRows(m_dir.Path("daysuntil.ovd"), from, to)) {
+      EXPECT_EQ(fields.size(), 3) << fields.join(u'\t').toStdString();
       if (fields.size() == 3) {
         EXPECT_EQ(fields[1], QStringLiteral("7")); // plug-in dates
         lines << fields[0] + u'\t' + fields[2];

@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 #include "cli/exporttool.h"
+#include "commandrun.h"
 #include "support/testfiles.h"
 
 #include <QFile>
@@ -9,18 +10,8 @@
 namespace orv::cli {
 namespace {
 
-struct Result {
-  int code;
-  QString out, err;
-};
-
-Result Command(int (*command)(const QStringList&, QTextStream&, QTextStream&), const QStringList& args)
-{
-  QString out, err;
-  QTextStream o(&out), e(&err);
-  const int code = command(args, o, e);
-  return {code, out, err};
-}
+using Result = test::TCommandResult;
+using test::RunCommand;
 
 const QString kGermany = QStringLiteral(ORVANTA_SOURCE_DIR "/data/Dates/Germany.cdt");
 
@@ -63,7 +54,7 @@ TEST(ExportCommand, IcsOfAShippedSetHoldsEveryListedEventButToday)
   // Today on a holiday: the day has "Today" and the holiday, only the holiday is exported.
   const QStringList period{"--sets", kGermany,     "--from",  "2025-01-01",
                            "--to",   "2025-12-31", "--today", "2025-10-03"};
-  const Result listed = Command(RunEvents, period + QStringList{"--format", "tsv"});
+  const Result listed = RunCommand(RunEvents, period + QStringList{"--format", "tsv"});
   ASSERT_EQ(listed.code, kExitOk) << listed.err.toStdString();
   QStringList expected;
   int today = 0;
@@ -78,7 +69,7 @@ TEST(ExportCommand, IcsOfAShippedSetHoldsEveryListedEventButToday)
   ASSERT_EQ(today, 1);
   ASSERT_GT(expected.size(), 20);
 
-  const Result exported = Command(RunExport, period + QStringList{"--format", "ics", "--out", file});
+  const Result exported = RunCommand(RunExport, period + QStringList{"--format", "ics", "--out", file});
   ASSERT_EQ(exported.code, kExitOk) << exported.err.toStdString();
   EXPECT_TRUE(exported.err.isEmpty()) << exported.err.toStdString();
   const QByteArray ics = test::ReadBytes(file);
@@ -95,8 +86,8 @@ TEST(ExportCommand, SecondExportDiffersOnlyInItsTimeStamps)
   const test::TTempFolder dir;
   const QStringList args{"--sets",     kGermany,  "--from",     "2024-01-01", "--to",
                          "2025-12-31", "--today", "2000-01-01", "--format",   "ics"};
-  ASSERT_EQ(Command(RunExport, args + QStringList{"--out", dir.Path("a.ics")}).code, kExitOk);
-  ASSERT_EQ(Command(RunExport, args + QStringList{"--out", dir.Path("b.ics")}).code, kExitOk);
+  ASSERT_EQ(RunCommand(RunExport, args + QStringList{"--out", dir.Path("a.ics")}).code, kExitOk);
+  ASSERT_EQ(RunCommand(RunExport, args + QStringList{"--out", dir.Path("b.ics")}).code, kExitOk);
   const auto withoutStamps = [](const QByteArray& ics) {
     QList<QByteArray> lines = ics.split('\n');
     lines.removeIf([](const QByteArray& l) { return l.startsWith("DTSTAMP:"); });
@@ -140,7 +131,7 @@ TEST(ExportCommand, BadArgumentsGiveOneLineExitCode2AndNoFile)
       {{"--sets", kGermany, "--format", "ics", "--out", dir.Path("no/such/folder/out.ics")}, "cannot write"},
   };
   for (const Case& c : cases) {
-    const Result r = Command(RunExport, c.args);
+    const Result r = RunCommand(RunExport, c.args);
     EXPECT_EQ(r.code, kExitUsage) << c.says;
     EXPECT_TRUE(r.err.startsWith(QLatin1String("orvanta-cli export: "))) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QLatin1String(c.says))) << c.says << ": " << r.err.toStdString();
@@ -153,9 +144,9 @@ TEST(ExportCommand, UnreadableSetStillExportsTheOthersAndTheExitCodeTellsIt)
 {
   const test::TTempFolder dir;
   const QString good = dir.Write("good.cdt", "[DatesInfo]\r\nName=Good\r\n[National]\r\n01.01=New Year\r\n");
-  const Result r = Command(RunExport, {"--sets", dir.Path("missing.cdt"), good, "--from", "2025-01-01",
-                                       "--to", "2025-01-31", "--today", "2000-01-01", "--format", "ics",
-                                       "--out", dir.Path("out.ics")});
+  const Result r = RunCommand(RunExport, {"--sets", dir.Path("missing.cdt"), good, "--from", "2025-01-01",
+                                          "--to", "2025-01-31", "--today", "2000-01-01", "--format", "ics",
+                                          "--out", dir.Path("out.ics")});
   EXPECT_EQ(r.code, kExitProblems);
   EXPECT_EQ(DatesAndSummaries(test::ReadBytes(dir.Path("out.ics"))), QStringList{"2025-01-01\tNew Year"});
 }
@@ -193,7 +184,7 @@ TEST(ExportCommand, AMissingExportToolIsNamedAndNothingIsWritten)
   for (const char* format : {"png", "pdf", "xlsx"}) {
     const QString out = dir.Path(QStringLiteral("out.") + QLatin1String(format));
     // In this process there is no program folder to find the tool in.
-    const Result r = Command(RunExport, {"--sets", kGermany, "--format", format, "--out", out});
+    const Result r = RunCommand(RunExport, {"--sets", kGermany, "--format", format, "--out", out});
     EXPECT_EQ(r.code, kExitUsage) << format;
     EXPECT_TRUE(r.err.contains(QLatin1String("orvanta-export"))) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QLatin1String("missing"))) << r.err.toStdString();

@@ -2,6 +2,7 @@
 // the dates list's documents.
 
 #include "cli/commands.h"
+#include "commandrun.h"
 #include "platform/codepage.h"
 #include "support/testfiles.h"
 
@@ -12,18 +13,8 @@
 namespace orv::cli {
 namespace {
 
-struct Result {
-  int code;
-  QString out, err;
-};
-
-Result Command(int (*command)(const QStringList&, QTextStream&, QTextStream&), const QStringList& args)
-{
-  QString out, err;
-  QTextStream o(&out), e(&err);
-  const int code = command(args, o, e);
-  return {code, out, err};
-}
+using Result = test::TCommandResult;
+using test::RunCommand;
 
 class ExportListCommand : public ::testing::Test {
 protected:
@@ -46,9 +37,9 @@ protected:
   /// The events command's lines "DATE  TEXT  [KIND]" as "DATE<tab>TEXT<CR LF>".
   QString ListedLines(const QStringList& extra = {}) const
   {
-    const Result r = Command(RunEvents, QStringList{"--sets", m_set, "--from", "2025-01-01", "--to",
-                                                    "2025-02-28", "--today", "2000-01-01"} +
-                                            extra);
+    const Result r = RunCommand(RunEvents, QStringList{"--sets", m_set, "--from", "2025-01-01", "--to",
+                                                       "2025-02-28", "--today", "2000-01-01"} +
+                                               extra);
     EXPECT_EQ(r.code, kExitOk) << r.err.toStdString();
     QString text;
     for (const QString& line : r.out.split(u'\n', Qt::SkipEmptyParts)) {
@@ -71,23 +62,23 @@ TEST_F(ExportListCommand, TextIsUtf8ByDefaultAndAnsiOnRequest)
   ASSERT_TRUE(expected.contains(QStringLiteral("\tРіздво\r\n")));
 
   const QString utf8 = m_dir.Path("list.txt");
-  const Result r = Command(RunExport, Args("txt", utf8));
+  const Result r = RunCommand(RunExport, Args("txt", utf8));
   ASSERT_EQ(r.code, kExitOk) << r.err.toStdString();
   EXPECT_EQ(test::ReadBytes(utf8), QByteArray("\xEF\xBB\xBF") + expected.toUtf8());
 
   const QString ansi = m_dir.Path("ansi.txt");
-  ASSERT_EQ(Command(RunExport, Args("txt", ansi) + QStringList{"--encoding", "ansi"}).code, kExitOk);
+  ASSERT_EQ(RunCommand(RunExport, Args("txt", ansi) + QStringList{"--encoding", "ansi"}).code, kExitOk);
   const QByteArray bytes = test::ReadBytes(ansi);
   EXPECT_TRUE(bytes.contains("\t\xD0\xB3\xE7\xE4\xE2\xEE\r\n")) << "Різдво in code page 1251";
   EXPECT_EQ(DecodeAnsi(bytes, 1251), expected);
-  EXPECT_EQ(Command(RunExport, Args("txt", utf8) + QStringList{"--encoding", "utf8"}).code, kExitOk);
+  EXPECT_EQ(RunCommand(RunExport, Args("txt", utf8) + QStringList{"--encoding", "utf8"}).code, kExitOk);
   EXPECT_EQ(test::ReadBytes(utf8), QByteArray("\xEF\xBB\xBF") + expected.toUtf8());
 }
 
 TEST_F(ExportListCommand, RtfHasTheBuiltInLooksAndTheStoredColumnWidth)
 {
   const QString out = m_dir.Path("list.rtf");
-  const Result r = Command(RunExport, Args("rtf", out));
+  const Result r = RunCommand(RunExport, Args("rtf", out));
   ASSERT_EQ(r.code, kExitOk) << r.err.toStdString();
   const QByteArray rtf = test::ReadBytes(out);
   EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1251\\deflang")) << rtf.left(60).toStdString();
@@ -104,7 +95,7 @@ TEST_F(ExportListCommand, KindsSwitchedOffForTheListAreLeftOut)
 {
   const QString ini = m_dir.Write("orvanta.ini", "[Limitations]\r\nList=11011111\r\n");
   const QString out = m_dir.Path("list.txt");
-  const Result r = Command(RunExport, Args("txt", out) + QStringList{"--ini", ini});
+  const Result r = RunCommand(RunExport, Args("txt", out) + QStringList{"--ini", ini});
   ASSERT_EQ(r.code, kExitOk) << r.err.toStdString();
   const QString text = QString::fromUtf8(test::ReadBytes(out).mid(3));
   EXPECT_EQ(text.count(QLatin1String("\r\n")), 2) << text.toStdString();
@@ -117,7 +108,7 @@ TEST_F(ExportListCommand, EncodingBelongsToTextOnly)
   const QString out = m_dir.Path("bad.rtf");
   for (const QStringList& extra : {QStringList{"--encoding", "ansi"}, QStringList{"--encoding", "latin1"}}) {
     const char* format = extra[1] == QLatin1String("ansi") ? "rtf" : "txt";
-    const Result r = Command(RunExport, Args(format, out) + extra);
+    const Result r = RunCommand(RunExport, Args(format, out) + extra);
     EXPECT_EQ(r.code, kExitUsage) << format;
     EXPECT_TRUE(r.err.contains(QLatin1String("--encoding takes ansi or utf8"))) << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(out));

@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "commandrun.h"
 #include "support/testfiles.h"
 
 #include <QFile>
@@ -8,25 +9,15 @@
 namespace orv::cli {
 namespace {
 
-struct Result {
-  int code;
-  QString out, err;
-};
-
-Result Command(int (*command)(const QStringList&, QTextStream&, QTextStream&), const QStringList& args)
-{
-  QString out, err;
-  QTextStream o(&out), e(&err);
-  const int code = command(args, o, e);
-  return {code, out, err};
-}
+using Result = test::TCommandResult;
+using test::RunCommand;
 
 const QString kIcs = QStringLiteral(ORVANTA_TEST_DATA "/ics/");
 
 /// The tsv listing of `set` for a period, "Today" kept out of it.
 QString Listing(const QString& set, const char* from, const char* to)
 {
-  const Result r = Command(
+  const Result r = RunCommand(
       RunEvents, {"--sets", set, "--from", from, "--to", to, "--today", "1900-01-01", "--format", "tsv"});
   EXPECT_EQ(r.code, kExitOk) << r.err.toStdString();
   return r.out;
@@ -68,7 +59,7 @@ TEST(ImportIcsCommand, RealWorldFilesGiveTheirDates)
     const test::TTempFolder dir;
     const QString set = dir.Path("imported.pdt");
     const Result r =
-        Command(RunImportIcs, {kIcs + c.file + ".ics", "--into", set, "--time-zone", "Europe/Berlin"});
+        RunCommand(RunImportIcs, {kIcs + c.file + ".ics", "--into", set, "--time-zone", "Europe/Berlin"});
     EXPECT_EQ(r.code, c.exitCode) << r.out.toStdString() << r.err.toStdString();
     EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
     const QStringList notImported = r.out.section(QStringLiteral("Not imported:\n"), 1).split(u'\n');
@@ -91,11 +82,11 @@ TEST(ImportIcsCommand, ExportedYearOfAShippedSetComesBackWithItsDatesAndTexts)
     const QString shipped = QStringLiteral(ORVANTA_SOURCE_DIR "/data/Dates/") + QLatin1String(name);
     const QString ics = dir.Path("year.ics");
     const Result exported =
-        Command(RunExport, {"--sets", shipped, "--from", "2026-01-01", "--to", "2026-12-31", "--today",
-                            "1900-01-01", "--format", "ics", "--out", ics});
+        RunCommand(RunExport, {"--sets", shipped, "--from", "2026-01-01", "--to", "2026-12-31", "--today",
+                               "1900-01-01", "--format", "ics", "--out", ics});
     ASSERT_EQ(exported.code, kExitOk) << exported.err.toStdString();
     const QString set = dir.Path("back.pdt");
-    const Result imported = Command(RunImportIcs, {ics, "--into", set});
+    const Result imported = RunCommand(RunImportIcs, {ics, "--into", set});
     ASSERT_EQ(imported.code, kExitOk) << imported.out.toStdString() << imported.err.toStdString();
     const QStringList original = DatesAndTexts(Listing(shipped, "2026-01-01", "2026-12-31"));
     ASSERT_GT(original.size(), 10);
@@ -114,7 +105,7 @@ TEST(ImportIcsCommand, MergesIntoAnExistingSetAndASecondImportAddsNothing)
                             "[Personal]\r\n04.07=Barbecue\r\n; keep this comment\r\n\r\n"
                             "[Notes]\r\n20.04.2025=Egg hunt\r\n\r\n[MyOwnSection]\r\nx=y\r\n");
   const QString feed = kIcs + "holiday-feed.ics";
-  const Result first = Command(RunImportIcs, {feed, "--into", set});
+  const Result first = RunCommand(RunImportIcs, {feed, "--into", set});
   EXPECT_EQ(first.code, kExitProblems); // Election Day
   EXPECT_TRUE(first.out.contains(QLatin1String("6 events: 5 texts added, 0 already in the set, 1 not")))
       << first.out.toStdString();
@@ -125,7 +116,7 @@ TEST(ImportIcsCommand, MergesIntoAnExistingSetAndASecondImportAddsNothing)
   EXPECT_TRUE(after.contains("20.04.2025=Egg hunt%nEaster Sunday\r\n"));
   EXPECT_TRUE(after.startsWith("\xEF\xBB\xBF"));
 
-  const Result second = Command(RunImportIcs, {feed, "--into", set});
+  const Result second = RunCommand(RunImportIcs, {feed, "--into", set});
   EXPECT_TRUE(second.out.contains(QLatin1String("0 texts added, 5 already in the set")));
   EXPECT_EQ(test::ReadBytes(set), after);
 }
@@ -134,7 +125,7 @@ TEST(ImportIcsCommand, DryRunWritesNothing)
 {
   const test::TTempFolder dir;
   const QString fresh = dir.Path("fresh.pdt");
-  const Result r = Command(RunImportIcs, {kIcs + "outlook-export.ics", "--into", fresh, "--dry-run"});
+  const Result r = RunCommand(RunImportIcs, {kIcs + "outlook-export.ics", "--into", fresh, "--dry-run"});
   EXPECT_EQ(r.code, kExitOk);
   EXPECT_TRUE(r.out.contains(QLatin1String("Weekly sync  -> [Personal] CD.1.")));
   EXPECT_TRUE(r.out.contains(QLatin1String("dry run: the set is unchanged")));
@@ -142,7 +133,8 @@ TEST(ImportIcsCommand, DryRunWritesNothing)
 
   const QByteArray before = "[DatesInfo]\r\nName=Old\r\n";
   const QString old = dir.Write("old.pdt", before);
-  EXPECT_EQ(Command(RunImportIcs, {kIcs + "outlook-export.ics", "--into", old, "--dry-run"}).code, kExitOk);
+  EXPECT_EQ(RunCommand(RunImportIcs, {kIcs + "outlook-export.ics", "--into", old, "--dry-run"}).code,
+            kExitOk);
   EXPECT_EQ(test::ReadBytes(old), before);
 }
 
@@ -167,7 +159,7 @@ TEST(ImportIcsCommand, BadArgumentsGiveOneLineAndExitCode2)
       {{feed, "--into", dir.Path("no/such/folder/x.pdt")}, "cannot write"},
   };
   for (const Case& c : cases) {
-    const Result r = Command(RunImportIcs, c.args);
+    const Result r = RunCommand(RunImportIcs, c.args);
     EXPECT_EQ(r.code, kExitUsage) << c.says;
     EXPECT_TRUE(r.err.startsWith(QLatin1String("orvanta-cli import-ics: "))) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QLatin1String(c.says))) << c.says << ": " << r.err.toStdString();
