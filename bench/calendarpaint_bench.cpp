@@ -13,8 +13,10 @@
 #include "views/calendargridyearly.h"
 #include "views/monthgrid.h"
 
+#include "syntheticsets.h"
 #include <QApplication>
 #include <QDir>
+
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -31,30 +33,13 @@ constexpr int kYear = 2024;
 
 using bench::App;
 
-/// A personal set with an event and a note on every day of the year.
-void WriteEveryDaySet(const QString& path)
-{
-  QByteArray text = "\xEF\xBB\xBF[DatesInfo]\nEncoding=UTF-8\nName=Every day\n[Personal]\n";
-  QByteArray notes = "[Notes]\n";
-  for (TDateTime d = EncodeDate(kYear, 1, 1); d <= EncodeDate(kYear, 12, 31); d += 1) {
-    const TYmd ymd = DecodeDate(d);
-    const QByteArray dm = QByteArray::number(ymd.day).rightJustified(2, '0') + '.' +
-                          QByteArray::number(ymd.month).rightJustified(2, '0');
-    text += dm + "=Event " + dm + '\n';
-    notes += dm + '.' + QByteArray::number(kYear) + "=Note " + dm + '\n';
-  }
-  QFile file(path);
-  if (file.open(QIODevice::WriteOnly))
-    file.write(text + notes);
-}
-
 void BM_YearlyCalendarFullPaint(benchmark::State& state)
 {
   App();
   QTemporaryDir dir;
   const QString program = dir.path() + QStringLiteral("/orvanta");
   QDir().mkpath(dir.path() + QStringLiteral("/Dates"));
-  WriteEveryDaySet(dir.path() + QStringLiteral("/Dates/Every day.pdt"));
+  bench::WriteEveryDaySet(dir.path() + QStringLiteral("/Dates/Every day.pdt"), kYear);
 
   TSettingsEnvironment env = TSettingsEnvironment::CommandLine();
   env.today = EncodeDate(kYear, 6, 15);

@@ -1,5 +1,7 @@
 #include "syntheticsets.h"
 
+#include "engine/calendarmath.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -86,6 +88,22 @@ void WriteSyntheticSets(const QString& folder, TSetType type, int count, int rul
     if (f.open(QIODevice::WriteOnly))
       f.write(SyntheticSet(type, rules, i));
   }
+}
+
+void WriteEveryDaySet(const QString& path, int year)
+{
+  QByteArray text = "\xEF\xBB\xBF[DatesInfo]\nEncoding=UTF-8\nName=Every day\n[Personal]\n";
+  QByteArray notes = "[Notes]\n";
+  for (TDateTime d = EncodeDate(year, 1, 1); d <= EncodeDate(year, 12, 31); d += 1) {
+    const TYmd ymd = DecodeDate(d);
+    const QByteArray dm = QByteArray::number(ymd.day).rightJustified(2, '0') + '.' +
+                          QByteArray::number(ymd.month).rightJustified(2, '0');
+    text += dm + "=Event " + dm + '\n';
+    notes += dm + '.' + QByteArray::number(year) + "=Note " + dm + '\n';
+  }
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly))
+    file.write(text + notes);
 }
 
 } // namespace orv::bench

@@ -17,4 +17,7 @@ namespace orv::bench {
 /// Writes `count` sets of `type` with `rules` rules each into `folder`.
 void WriteSyntheticSets(const QString& folder, TSetType type, int count, int rules);
 
+/// A personal set at `path` with an event and a note on every day of `year`.
+void WriteEveryDaySet(const QString& path, int year);
+
 } // namespace orv::bench
