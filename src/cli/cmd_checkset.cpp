@@ -18,6 +18,16 @@ const char* TypeName(TSetType type)
   return "";
 }
 
+/// A key or section name as a report line quotes it: a hand-edited line can be
+/// any length, and the report names it, it does not copy it.
+QString Quoted(const QString& text)
+{
+  constexpr qsizetype kMost = 80;
+  if (text.size() <= kMost)
+    return text;
+  return text.first(kMost) + QStringLiteral("… (%1 characters)").arg(text.size());
+}
+
 void Print(const TSetLintReport& r, QTextStream& out)
 {
   out << r.path << "\n";
@@ -43,9 +53,9 @@ void Print(const TSetLintReport& r, QTextStream& out)
     if (p.line > 0)
       out << " line " << p.line;
     if (!p.section.isEmpty())
-      out << " [" << p.section << "]";
+      out << " [" << Quoted(p.section) << "]";
     if (!p.key.isEmpty())
-      out << " \"" << p.key << "\"";
+      out << " \"" << Quoted(p.key) << "\"";
     out << ": " << p.detail << "\n";
   }
   out << "  " << r.IgnoredCount() << " ignored, " << r.WarningCount()

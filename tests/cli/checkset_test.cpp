@@ -22,6 +22,21 @@ CliRun CheckSet(const QStringList& args)
   return {code, out, err};
 }
 
+// A hand-edited line of any length is named in the report, not copied into it.
+TEST(CheckSetCommand, ALongKeyIsQuotedShortened)
+{
+  const test::TTempFolder dir;
+  const QByteArray key = "01.01" + QByteArray(100000, 'x');
+  const QString path =
+      dir.Write(QStringLiteral("long.pdt"), "[DatesInfo]\r\nName=Long\r\n[Personal]\r\n" + key + "=Text\r\n");
+  const CliRun r = CheckSet({path});
+  EXPECT_EQ(r.code, kExitProblems);
+  EXPECT_LT(r.out.size(), 1000) << "the report copies the key";
+  EXPECT_TRUE(r.out.contains(QStringLiteral("\"01.01") + QString(75, u'x') +
+                             QStringLiteral("… (100005 characters)\"")))
+      << r.out.toStdString();
+}
+
 TEST(CheckSetCommand, ExitCodes)
 {
   const test::TTempFolder dir;
