@@ -436,8 +436,9 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
   // Most days of a run: no section lists anything, it is not today and there are
   // no plug-ins; only weekend moves can give an occurrence (never a merged one).
   // The day's place in the year tells, without making its context.
+  int index = -1; // the day's place in the table's year, when known
   if (m_inRun && date != s.today && !m_plugins) {
-    const int index = year.IndexOf(date, s.firstWeekday);
+    index = year.IndexOf(date, s.firstWeekday);
     if (index >= 0 && m_plan.year == year.Year() && m_plan.firstWeekday == s.firstWeekday &&
         m_plan.enabledKinds == enabledKinds && !m_plan.Busy(index)) {
       if (!s.weekendMoves.empty())
@@ -445,7 +446,7 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
       return;
     }
   }
-  const TDateContext* known = year.Find(date, s.firstWeekday);
+  const TDateContext* known = index >= 0 ? &year.Day(index) : year.Find(date, s.firstWeekday);
   const TDateContext c = known ? *known : MakeDateContext(date, s.firstWeekday);
 
   // The sections that list anything for the date, by kind, in catalogue order.
@@ -464,23 +465,22 @@ void TDates::EventsOfDate(TDateTime date, std::vector<TEventRecord>& out)
     listedKinds = ListSections(enabledKinds, known != nullptr, dayIndex, walked);
   }
   const bool anySection = listedKinds != 0;
+  // Kept per thread so that its tables keep their room from one date to the next.
+  thread_local TMergeIndex merges(0, &IsCommonDayType);
 
   if (m_inRun && known && listedKinds != 0 && date != s.today && !m_plugins && m_plan.stepsValid &&
       m_plan.priority == s.commonPriority) {
     // A busy day of the run's plan: the year's walk over its sections.
-    thread_local TMergeIndex planMerges(0, &IsCommonDayType);
-    planMerges.Reset(first);
+    merges.Reset(first);
     for (const TYearPlan::TStep& step : m_plan.steps) {
       const TDaySection& section = *step.section;
       if (ListsDay(*section.candidates, dayIndex))
-        RuleScan(*section.set, *section.slot, step.kind, c, first, out, step.merge ? &planMerges : nullptr,
+        RuleScan(*section.set, *section.slot, step.kind, c, first, out, step.merge ? &merges : nullptr,
                  section.candidates);
     }
   } else if (anySection || date == s.today || m_plugins) {
     // A date with nothing listed, not today and without plug-ins has no
     // occurrence of any kind but the weekend moves below.
-    // Kept per thread so that its tables keep their room from one date to the next.
-    thread_local TMergeIndex merges(0, &IsCommonDayType);
     merges.Reset(first);
     // The kinds that can give anything on this date: those with sections listed,
     // today's and the plug-ins'. The others are passed over at the cost of a bit.
