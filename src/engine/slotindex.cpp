@@ -47,13 +47,15 @@ constexpr TDateTime kNoCandidate = -1.0e9;
 /// otherwise every year would evaluate the other day for nothing.
 template <class Occurs> void KeepOccurring(TMovableRef& ref, const Occurs& occurs)
 {
-  // A date that is not moved repeats the one before it: asked once.
+  // A date that is not moved repeats an earlier one: asked once.
   TDateTime* const dates = ref.candidates;
   bool keep[3];
-  for (int k = 0; k < 3; ++k)
-    keep[k] = k > 0 && dates[k] == dates[k - 1] ? keep[k - 1]
-              : k == 2 && dates[2] == dates[0]  ? keep[0]
-                                                : occurs(dates[k]);
+  for (int k = 0; k < 3; ++k) {
+    int same = 0;
+    while (same < k && dates[same] != dates[k])
+      ++same;
+    keep[k] = same < k ? keep[same] : occurs(dates[k]);
+  }
   for (int k = 0; k < 3; ++k)
     if (!keep[k])
       dates[k] = kNoCandidate;

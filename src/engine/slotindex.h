@@ -82,11 +82,12 @@ struct TPeriodicalRef {
 };
 
 /// Movable single and double rules: the rule can only occur on its base or on one
-/// of the dates its conditions move the base to.
+/// of the dates its conditions move the base to. Of those, `candidates` keeps the
+/// ones the rule does fall on; the others hold a serial no day has.
 struct TMovableRef {
   std::uint32_t rule = 0;
   int entry = -1;
-  TDateTime candidates[3] = {0, 0, 0};
+  TDateTime candidates[3] = {0, 0, 0}; // base, moved (by the second condition too for double rules)
 };
 
 struct TRelativeRef {
