@@ -85,5 +85,37 @@ TEST(YearContexts, FindSwitchesYearAndFirstWeekdayAndRefusesPartialDays)
   EXPECT_EQ(table.Find(kMinSerial - 1, 1), nullptr);
 }
 
+// IndexOf answers what Find answers, without making the day's context: the same
+// place, the same refusals, the same switch of year and first weekday.
+TEST(YearContexts, IndexOfAgreesWithFind)
+{
+  struct TAsk {
+    TDateTime date;
+    int firstWeekday;
+  };
+  const TAsk asks[] = {{EncodeDate(2016, 5, 1), 1},
+                       {EncodeDate(2016, 12, 31), 1},
+                       {EncodeDate(2017, 1, 1), 1},
+                       {EncodeDate(2017, 1, 1), 7},
+                       {EncodeDate(2016, 5, 1) + 0.5, 1},
+                       {kMinSerial, 3},
+                       {kMinSerial - 1, 3},
+                       {kMaxSerial, 3},
+                       {kMaxSerial + 1, 3},
+                       {EncodeDate(2000, 2, 29), 2}};
+  TYearContexts byIndex, byFind;
+  for (const TAsk& ask : asks) {
+    const int index = byIndex.IndexOf(ask.date, ask.firstWeekday);
+    const TDateContext* found = byFind.Find(ask.date, ask.firstWeekday);
+    if (!found) {
+      EXPECT_EQ(index, -1) << ask.date;
+      continue;
+    }
+    ASSERT_EQ(index, found->dayOfYear - 1) << ask.date;
+    EXPECT_EQ(byIndex.Year(), found->year);
+    EXPECT_EQ(byIndex.Day(index), *found) << ask.date;
+  }
+}
+
 } // namespace
 } // namespace orv
