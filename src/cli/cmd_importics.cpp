@@ -125,7 +125,10 @@ int RunImportIcs(const QStringList& args, QTextStream& out, QTextStream& err)
     }
   }
   out.flush();
-  return unsaid > 0 ? kExitProblems : kExitOk;
+  // Events that could not be said, or lines of the file that were passed over:
+  // the import is incomplete and scripts must notice.
+  const bool fileProblems = !plan.fileProblems.empty() || plan.moreFileProblems > 0;
+  return unsaid > 0 || fileProblems ? kExitProblems : kExitOk;
 }
 
 } // namespace orv::cli

@@ -40,7 +40,7 @@ int RunExport(const QStringList& args, QTextStream& out, QTextStream& err);
 
 /// `import-ics FILE --into SET.pdt [--dry-run] [--time-zone ID]`: the events of an
 /// iCalendar file as rules of a personal set (created when missing), with what they
-/// became and what could not be imported; exit code 1 when something could not.
+/// became and what could not be read or imported; exit code 1 when something could not.
 int RunImportIcs(const QStringList& args, QTextStream& out, QTextStream& err);
 
 /// `stats [--sets FILE...] [--dir DIR] [--ini FILE] --from D --to D [--template T]`:

@@ -28,7 +28,7 @@ void PrintUsage(QTextStream& out)
          "                      spreadsheet (.xlsx)\n"
          "  import-ics FILE --into SET.pdt [--dry-run] [--time-zone ID]\n"
          "                      add the events of an iCalendar file to a personal set and list what\n"
-         "                      could not be imported (exit code 1)\n"
+         "                      could not be read or imported (exit code 1)\n"
          "  stats [--sets FILE...] [--dir DIR] [--ini FILE] --from YYYY-MM-DD --to YYYY-MM-DD\n"
          "        [--template T]\n"
          "                      the status bar's statistics of a range of days (by default its template)\n"

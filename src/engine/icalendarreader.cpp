@@ -277,6 +277,10 @@ public:
     }
     if (!m_stack.empty())
       Problem(lastLine, QStringLiteral("the file ends inside %1").arg(m_stack.front()));
+    // An empty file, or one of another kind, says so rather than importing nothing
+    // as if all were well.
+    if (!m_calendarSeen)
+      Problem(std::max(lastLine, 1), QStringLiteral("no BEGIN:VCALENDAR: not an iCalendar file"));
   }
 
 private:
@@ -298,6 +302,8 @@ private:
       return;
     }
     m_stack.push_back(name);
+    if (name == u"VCALENDAR")
+      m_calendarSeen = true;
     if (name != u"VEVENT")
       return;
     if (m_event) {
@@ -452,6 +458,7 @@ private:
   std::optional<std::pair<TStamp, QString>> m_start, m_end; // value and TZID
   std::optional<qint64> m_duration;
   bool m_tooMany = false;
+  bool m_calendarSeen = false;
 };
 
 } // namespace

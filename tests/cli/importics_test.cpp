@@ -138,6 +138,38 @@ TEST(ImportIcsCommand, DryRunWritesNothing)
   EXPECT_EQ(test::ReadBytes(old), before);
 }
 
+// A file the import cannot read whole is not reported as a success: an empty
+// file, a file of another kind, and a calendar with a line that is passed over
+// exit with 1 and say why; the events that could be read are still imported.
+TEST(ImportIcsCommand, AFileNotReadWholeExitsWith1)
+{
+  const test::TTempFolder dir;
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    const char* says;
+    int events;
+  };
+  const Case cases[] = {
+      {"empty.ics", "", "not an iCalendar file", 0},
+      {"other.ics", "[DatesInfo]\r\nName=A set\r\n", "not an iCalendar file", 0},
+      {"broken.ics",
+       "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20260704\r\n"
+       "SUMMARY:Picnic\r\nEND:VEVENT\r\nno colon on this line\r\nEND:VCALENDAR\r\n",
+       "line 8: not a content line", 1},
+  };
+  for (const Case& c : cases) {
+    const QString file = dir.Write(QString::fromLatin1(c.name), c.bytes);
+    const QString set = dir.Path(QStringLiteral("set-%1.pdt").arg(QLatin1String(c.name)));
+    const Result r = RunCommand(RunImportIcs, {file, "--into", set});
+    EXPECT_EQ(r.code, kExitProblems) << c.name << ": " << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QLatin1String(c.says))) << c.name << ": " << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("%1 events: %1 texts added").arg(c.events)))
+        << c.name << ": " << r.out.toStdString();
+    EXPECT_EQ(QFile::exists(set), c.events > 0) << c.name;
+  }
+}
+
 TEST(ImportIcsCommand, BadArgumentsGiveOneLineAndExitCode2)
 {
   const test::TTempFolder dir;
